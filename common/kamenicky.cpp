@@ -1,0 +1,113 @@
+#include "common/kamenicky.h"
+
+#include <cstdint>
+
+namespace rally {
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Reverse table built once: Unicode -> byte for the characters of the page.
+struct ReverseTable {
+  struct Entry {
+    char32_t Code;
+    int Byte;
+  };
+  std::array<Entry, 256> Entries{};
+  ReverseTable() {
+    for (int b = 0; b < 256; ++b)
+      Entries[b] = {kKamenickyGlyphs[b], KamenickyFromUnicode(kKamenickyGlyphs[b])};
+  }
+  int Find(char32_t c) const {
+    for (const auto& e : Entries)
+      if (e.Code == c) return e.Byte;
+    return -1;
+  }
+};
+
+const ReverseTable& Reverse() {
+  static const ReverseTable table;
+  return table;
+}
+
+}  // namespace
+
+std::string KamenickyToUtf8(std::string_view kamenicky) {
+  std::string out;
+  out.reserve(kamenicky.size() * 2);
+  for (char ch : kamenicky) AppendUtf8(out, kKamenickyGlyphs[static_cast<unsigned char>(ch)]);
+  return out;
+}
+
+std::string KamenickyFileNameToUtf8(std::string_view kamenicky) {
+  std::string out;
+  out.reserve(kamenicky.size() * 2);
+  for (char ch : kamenicky) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 0x80) {
+      out += ch;
+    } else {
+      AppendUtf8(out, kKamenickyGlyphs[b]);
+    }
+  }
+  return out;
+}
+
+std::string Utf8ToKamenicky(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto b0 = static_cast<unsigned char>(utf8[i]);
+    if (b0 < 0x80) {
+      out += static_cast<char>(b0);
+      ++i;
+      continue;
+    }
+    int extra = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0) {  // stray continuation or invalid lead byte
+      ++i;
+      continue;
+    }
+    char32_t c = b0 & (0x3F >> extra);
+    std::size_t j = i + 1;
+    bool ok = true;
+    for (int k = 0; k < extra; ++k, ++j) {
+      if (j >= utf8.size() || (static_cast<unsigned char>(utf8[j]) & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      c = (c << 6) | (static_cast<unsigned char>(utf8[j]) & 0x3F);
+    }
+    i = ok ? j : i + 1;
+    if (!ok) continue;
+    const int b = Reverse().Find(c);
+    if (b >= 0) out += static_cast<char>(b);
+  }
+  return out;
+}
+
+std::string AsciiUpper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = AsciiUpper(c);
+  return out;
+}
+
+}  // namespace rally

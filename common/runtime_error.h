@@ -1,0 +1,50 @@
+// The run-time error stop: "Runtime error NNN at XXXX:XXXX." on standard
+// error, then exit status NNN. Library code throws RuntimeError; each main
+// catches it, so destructors (terminal restore among them) run first.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <iosfwd>
+#include <string>
+
+namespace rally {
+
+// Error numbers of the stop.
+inline constexpr int kErrorFileNotFound = 2;
+inline constexpr int kErrorPathNotFound = 3;
+inline constexpr int kErrorTooManyOpenFiles = 4;
+inline constexpr int kErrorAccessDenied = 5;
+inline constexpr int kErrorDiskRead = 100;
+inline constexpr int kErrorDiskWrite = 101;
+inline constexpr int kErrorHeapOverflow = 203;
+
+// Where the stop happened: a module number and a site within it.
+struct RuntimeErrorPlace {
+  std::uint16_t Module;
+  std::uint16_t Site;
+};
+
+class RuntimeError : public std::exception {
+ public:
+  RuntimeError(int code, RuntimeErrorPlace place);
+  int Code() const { return code_; }
+  RuntimeErrorPlace Place() const { return place_; }
+  // "Runtime error 002 at 0001:0003." without a line end.
+  const char* what() const noexcept override { return line_.c_str(); }
+
+ private:
+  int code_;
+  RuntimeErrorPlace place_;
+  std::string line_;
+};
+
+[[noreturn]] void RaiseRuntimeError(int code, RuntimeErrorPlace place);
+
+// Writes the stop's line to `err` and returns the exit status to end with.
+int ReportRuntimeError(const RuntimeError& error, std::ostream& err);
+
+// The stop's code for a failed open or create (2, 3, 4 or 5) from errno.
+int OpenErrorCode(int errnum);
+
+}  // namespace rally

@@ -1,0 +1,61 @@
+// The 64-byte station record of the map data file, and its byte codec.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace rally {
+
+inline constexpr std::size_t kStationRecordSize = 64;
+inline constexpr std::size_t kNameMax = 20;
+inline constexpr std::size_t kAbbreviationMax = 8;
+inline constexpr std::size_t kDirectionCount = 8;
+inline constexpr std::size_t kReservedSize = 10;
+
+// Highest station number a 16-bit link can name; also the most records a
+// map may have to be numbered at all.
+inline constexpr std::size_t kMaxStationNumber = 65535;
+
+// One neighbour slot: direction k is Links[k - 1], north first, clockwise.
+struct StationLink {
+  std::uint16_t Neighbour = 0;  // 0 = no neighbour
+  std::uint8_t DistanceKm = 0;
+};
+
+// Fields as they lie in the file. The length bytes are kept raw (a malformed
+// file may say 200), and the characters behind a shorter value are kept too,
+// so that a record read and written back is byte-for-byte the same.
+struct StationRecord {
+  std::uint8_t NameLength = 0;
+  std::array<char, kNameMax> NameChars{};
+  std::array<StationLink, kDirectionCount> Links{};
+  std::uint8_t AbbreviationLength = 0;
+  std::array<char, kAbbreviationMax> AbbreviationChars{};
+  std::array<std::uint8_t, kReservedSize> Reserved{};
+
+  // The value, its length cut to the field's maximum.
+  std::string_view Name() const;
+  std::string_view Abbreviation() const;
+
+  // Stores a value cut to the field's maximum; old characters behind the new
+  // length stay as leftovers.
+  void SetName(std::string_view name);
+  void SetAbbreviation(std::string_view abbreviation);
+
+  const StationLink& Link(std::size_t direction) const { return Links[direction - 1]; }
+  StationLink& Link(std::size_t direction) { return Links[direction - 1]; }
+
+  bool operator==(const StationRecord&) const = default;
+};
+
+using StationRecordBytes = std::array<std::uint8_t, kStationRecordSize>;
+
+StationRecord DecodeStationRecord(const StationRecordBytes& bytes);
+StationRecordBytes EncodeStationRecord(const StationRecord& record);
+
+// All 64 bytes zero: empty name and abbreviation, no links, zero reserved.
+void ClearStationRecord(StationRecord& record);
+
+}  // namespace rally
