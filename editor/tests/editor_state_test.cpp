@@ -1,0 +1,68 @@
+#include "editor/editor_state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/kamenicky.h"
+#include "editor/tests/temp_folder.h"
+
+namespace rally::editor {
+namespace {
+
+using testing::TempFolder;
+
+std::string Records(std::size_t count, char fill = 'x') {
+  return std::string(count * kStationRecordSize, fill);
+}
+
+TEST(EditorMapLoadTest, LoadsWholeRecordsAndClearsSlotZero) {
+  TempFolder folder;
+  EditorState state;
+  state.Table.Records[0].NameLength = 5;  // left over from elsewhere
+  state.DataFileName = folder.Write("map.dat", Records(2) + "yy");
+  const MapLoadReport report = LoadEditorMap(state);
+  EXPECT_EQ(report.Outcome, MapLoadOutcome::Loaded);
+  EXPECT_EQ(state.Table.StationCount, 2u);
+  EXPECT_EQ(state.Table.Records.size(), kEditorCapacity + 1);
+  EXPECT_EQ(EncodeStationRecord(state.Table.Records[0]), StationRecordBytes{});
+  EXPECT_EQ(state.Table.Records[2].NameLength, 'x');
+}
+
+TEST(EditorMapLoadTest, EightHundredFitAndOneMoreIsRefusedWithTheTableKept) {
+  TempFolder folder;
+  EditorState state;
+  state.DataFileName = folder.Write("full.dat", Records(800));
+  ASSERT_EQ(LoadEditorMap(state).Outcome, MapLoadOutcome::Loaded);
+  EXPECT_EQ(state.Table.StationCount, 800u);
+
+  state.DataFileName = folder.Write("over.dat", Records(801, 'z'));
+  const MapLoadReport report = LoadEditorMap(state);
+  EXPECT_EQ(report.Outcome, MapLoadOutcome::TooManyStations);
+  EXPECT_EQ(report.RecordCount, 801u);
+  EXPECT_EQ(state.Table.StationCount, 800u);
+  EXPECT_EQ(state.Table.Records[800].NameLength, 'x');
+}
+
+TEST(EditorMapLoadTest, OpenFailureLeavesTheTable) {
+  TempFolder folder;
+  EditorState state;
+  state.Table.StationCount = 3;
+  for (const std::string& name : {folder.Path("missing.dat"), std::string()}) {
+    state.DataFileName = name;
+    EXPECT_EQ(LoadEditorMap(state).Outcome, MapLoadOutcome::OpenFailed);
+    EXPECT_EQ(state.Table.StationCount, 3u);
+  }
+}
+
+TEST(EditorMapLoadTest, TypedNameWithCzechLettersOpensThatFile) {
+  TempFolder folder;
+  folder.Write("mapa_žlutá.dat", Records(1));
+  EditorState state;
+  state.DataFileName = folder.Path("") + std::string("mapa_žlutá.dat"_kam);
+  EXPECT_EQ(LoadEditorMap(state).Outcome, MapLoadOutcome::Loaded);
+  EXPECT_EQ(state.Table.StationCount, 1u);
+}
+
+}  // namespace
+}  // namespace rally::editor
