@@ -19,12 +19,18 @@ namespace {
 constexpr std::uint16_t kModule = 0x0001;
 constexpr RuntimeErrorPlace kPlaceRead{kModule, 0x0010};
 
-MapLoadResult OpenFailure(int errnum) {
+MapLoadResult OpenFailure(int errnum, const std::string& fileName) {
   MapLoadResult result;
   result.Status = MapLoadStatus::OpenFailed;
   result.Errno = errnum;
-  result.ErrorCode = OpenErrorCode(errnum);
+  result.ErrorCode = OpenErrorCode(errnum, fileName);
   return result;
+}
+
+// The OS takes a name only up to a NUL byte; a name holding one must not open
+// the file named by its first part.
+bool NameHasNul(const std::string& fileName) {
+  return fileName.find('\0') != std::string::npos;
 }
 
 // Reads the rest of a file of unknown size (a pipe, a device), at most
@@ -113,12 +119,13 @@ int WriteReplacing(const std::string& target, const struct stat* old,
 
 MapLoadResult LoadMapFile(const std::string& fileName, std::size_t capacity, MapOpenMode mode,
                           std::size_t maxStations) {
+  if (NameHasNul(fileName)) return OpenFailure(ENOENT, fileName);
   const int flags = (mode == MapOpenMode::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
   UniqueFd fd(::open(fileName.c_str(), flags));
-  if (!fd.Valid()) return OpenFailure(errno);
+  if (!fd.Valid()) return OpenFailure(errno, fileName);
   struct stat st;
-  if (::fstat(fd.Get(), &st) != 0) return OpenFailure(errno);
-  if (S_ISDIR(st.st_mode)) return OpenFailure(EISDIR);
+  if (::fstat(fd.Get(), &st) != 0) return OpenFailure(errno, fileName);
+  if (S_ISDIR(st.st_mode)) return OpenFailure(EISDIR, fileName);
 
   MapLoadResult result;
   const std::size_t byteLimit = (maxStations + 1) * kStationRecordSize - 1;
@@ -168,6 +175,7 @@ std::vector<unsigned char> EncodeMap(const StationTable& table, std::size_t coun
 }
 
 int SaveMapFile(const std::string& fileName, const StationTable& table, std::size_t count) {
+  if (NameHasNul(fileName)) return ENOENT;
   const std::vector<unsigned char> bytes = EncodeMap(table, count);
   std::string target;
   if (const int err = ResolveSaveTarget(fileName, target)) return err;
@@ -180,16 +188,21 @@ int SaveMapFile(const std::string& fileName, const StationTable& table, std::siz
     if (S_ISDIR(st.st_mode)) return EISDIR;
     return WriteInPlace(target, bytes);
   }
+  // The rename would replace a write-protected map as long as its folder is
+  // writable; refuse as opening it for writing would.
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
   return WriteReplacing(target, &st, bytes);
 }
 
 int CreateEmptyMapFile(const std::string& fileName) {
+  if (NameHasNul(fileName)) return ENOENT;
   UniqueFd fd(::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (!fd.Valid()) return errno;
   return fd.Close();
 }
 
 bool FileExists(const std::string& fileName) {
+  if (NameHasNul(fileName)) return false;
   UniqueFd fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.Valid()) return false;
   struct stat st;

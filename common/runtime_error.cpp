@@ -1,5 +1,7 @@
 #include "common/runtime_error.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <ostream>
@@ -37,6 +39,16 @@ int OpenErrorCode(int errnum) {
     default:
       return kErrorAccessDenied;
   }
+}
+
+int OpenErrorCode(int errnum, const std::string& fileName) {
+  if (errnum != ENOENT) return OpenErrorCode(errnum);
+  const auto slash = fileName.rfind('/');
+  if (slash == std::string::npos) return kErrorFileNotFound;
+  const std::string folder = slash == 0 ? "/" : fileName.substr(0, slash);
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kErrorPathNotFound;
+  return kErrorFileNotFound;
 }
 
 }  // namespace rally

@@ -47,4 +47,8 @@ int ReportRuntimeError(const RuntimeError& error, std::ostream& err);
 // The stop's code for a failed open or create (2, 3, 4 or 5) from errno.
 int OpenErrorCode(int errnum);
 
+// The same for a named file: a missing file in a missing folder is "path not
+// found" (3), as DOS tells the two apart, where errno says ENOENT for both.
+int OpenErrorCode(int errnum, const std::string& fileName);
+
 }  // namespace rally

@@ -22,6 +22,8 @@ inline constexpr std::size_t kMaxStationNumber = 65535;
 struct StationLink {
   std::uint16_t Neighbour = 0;  // 0 = no neighbour
   std::uint8_t DistanceKm = 0;
+
+  bool operator==(const StationLink&) const = default;
 };
 
 // Fields as they lie in the file. The length bytes are kept raw (a malformed

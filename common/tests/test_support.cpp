@@ -1,0 +1,97 @@
+#include "common/tests/test_support.h"
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace rally::testing {
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "rally-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+  ::chmod(path_.c_str(), 0755);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  // A test may have taken write permission away; give it back to clean up.
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void WriteFileBytes(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool PathExists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+int RunInChild(const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    int code = 1;
+    try {
+      code = body();
+    } catch (...) {
+      code = 99;
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+bool RunningAsRoot() {
+  return ::geteuid() == 0;
+}
+
+bool DropPrivileges() {
+  if (!RunningAsRoot()) return true;
+  constexpr gid_t kNogroup = 65534;
+  constexpr uid_t kNobody = 65534;
+  return ::setgroups(0, nullptr) == 0 && ::setgid(kNogroup) == 0 && ::setuid(kNobody) == 0;
+}
+
+CommandResult RunProgram(const std::string& program, const std::string& dir, std::string_view input,
+                         const std::string& stdoutPath) {
+  const std::string in = dir + "/.stdin", out = dir + "/.stdout", err = dir + "/.stderr";
+  WriteFileBytes(in, input);
+  const std::string outTarget = stdoutPath.empty() ? out : stdoutPath;
+  const std::string command =
+      "cd '" + dir + "' && '" + program + "' <'" + in + "' >'" + outTarget + "' 2>'" + err + "'";
+  CommandResult result;
+  const int status = std::system(command.c_str());
+  result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (stdoutPath.empty()) result.Out = ReadFileBytes(out);
+  result.Err = ReadFileBytes(err);
+  std::filesystem::remove(in);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return result;
+}
+
+}  // namespace rally::testing
