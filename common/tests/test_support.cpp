@@ -77,21 +77,44 @@ bool DropPrivileges() {
 }
 
 CommandResult RunProgram(const std::string& program, const std::string& dir, std::string_view input,
-                         const std::string& stdoutPath) {
+                         const RunOptions& options) {
   const std::string in = dir + "/.stdin", out = dir + "/.stdout", err = dir + "/.stderr";
   WriteFileBytes(in, input);
-  const std::string outTarget = stdoutPath.empty() ? out : stdoutPath;
-  const std::string command =
-      "cd '" + dir + "' && '" + program + "' <'" + in + "' >'" + outTarget + "' 2>'" + err + "'";
+  const std::string outTarget = options.StdoutPath.empty() ? out : options.StdoutPath;
+  const std::string asUser = options.Unprivileged && RunningAsRoot()
+                                 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups "
+                                 : "";
+  const std::string command = "cd '" + dir + "' && " + asUser + "'" + program + "' <'" + in +
+                              "' >'" + outTarget + "' 2>'" + err + "'";
   CommandResult result;
   const int status = std::system(command.c_str());
   result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (stdoutPath.empty()) result.Out = ReadFileBytes(out);
+  if (options.StdoutPath.empty()) result.Out = ReadFileBytes(out);
   result.Err = ReadFileBytes(err);
   std::filesystem::remove(in);
   std::filesystem::remove(out);
   std::filesystem::remove(err);
   return result;
+}
+
+StationRecord MakeStation(std::string_view name, std::initializer_list<TestLink> links) {
+  StationRecord record;
+  record.SetName(name);
+  for (const TestLink& link : links)
+    record.Link(link.Direction) = {link.Neighbour, link.DistanceKm};
+  return record;
+}
+
+StationTable MakeTable(const std::vector<StationRecord>& stations) {
+  StationTable table;
+  table.Records.insert(table.Records.end(), stations.begin(), stations.end());
+  table.StationCount = stations.size();
+  return table;
+}
+
+std::string MapFileBytes(const StationTable& table) {
+  const std::vector<unsigned char> bytes = EncodeMap(table, table.StationCount);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace rally::testing

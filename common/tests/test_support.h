@@ -1,9 +1,14 @@
 // Helpers for tests that touch the file system or run code in a child.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "common/map_file.h"
 
 namespace rally::testing {
 
@@ -40,14 +45,29 @@ bool RunningAsRoot();
 bool DropPrivileges();
 
 // Runs `program` in `dir` with `input` on its standard input; gives its exit
-// status and what it wrote to standard output and standard error. With
-// `stdoutPath` set, standard output goes there instead (say, /dev/full).
+// status and what it wrote to standard output and standard error.
 struct CommandResult {
   int ExitStatus = -1;
   std::string Out;
   std::string Err;
 };
+struct RunOptions {
+  std::string StdoutPath;     // standard output goes here instead (say, /dev/full)
+  bool Unprivileged = false;  // as root, run as the user "nobody"
+};
 CommandResult RunProgram(const std::string& program, const std::string& dir, std::string_view input,
-                         const std::string& stdoutPath = "");
+                         const RunOptions& options = {});
+
+// A station for a test map: its name (Kamenický bytes) and some links.
+struct TestLink {
+  std::size_t Direction;
+  std::uint16_t Neighbour;
+  std::uint8_t DistanceKm;
+};
+StationRecord MakeStation(std::string_view name, std::initializer_list<TestLink> links = {});
+
+// A table of stations 1..N in the given order, and its file bytes.
+StationTable MakeTable(const std::vector<StationRecord>& stations);
+std::string MapFileBytes(const StationTable& table);
 
 }  // namespace rally::testing

@@ -1,0 +1,40 @@
+// The map consistency check: every station that names one neighbour twice
+// with different distances, and every pair of stations whose links to each
+// other are not mutual or carry different distances.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <vector>
+
+#include "common/map_file.h"
+
+namespace rally {
+
+// Only the first errors found are listed; all are counted.
+inline constexpr std::size_t kListedErrorMax = 100;
+
+struct StationPair {
+  std::uint16_t First;
+  std::uint16_t Second;
+
+  bool operator==(const StationPair&) const = default;
+};
+
+struct MapCheckResult {
+  std::uint64_t ErrorCount = 0;
+  std::vector<StationPair> ListedErrors;  // in the order found, at most kListedErrorMax
+};
+
+// Link pass over stations 1..N, slot by slot, then pair pass over every pair
+// i < j of 1..N, in that order. Throws std::bad_alloc when the distance
+// matrix does not fit in memory.
+MapCheckResult CheckMap(const StationTable& table);
+
+// "Vše je v pořádku." or the error count and the listed pairs by name, as
+// UTF-8 lines ending with LF.
+void WriteMapCheckReport(const MapCheckResult& result, const StationTable& table,
+                         std::ostream& out);
+
+}  // namespace rally

@@ -1,0 +1,60 @@
+// The real mapcheck binary: exit statuses and the streams it writes.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "common/tests/test_support.h"
+
+namespace rally {
+namespace {
+
+using testing::MakeStation;
+using testing::MakeTable;
+using testing::RunProgram;
+using testing::TempDir;
+
+constexpr std::size_t V = 3, Z = 7;
+
+std::string MutualMap() {
+  return testing::MapFileBytes(
+      MakeTable({MakeStation("A", {{V, 2, 12}}), MakeStation("B", {{Z, 1, 12}})}));
+}
+
+TEST(MapcheckProgramTest, ChecksAMapAndStopsOnAMissingOne) {
+  TempDir dir;
+  testing::WriteFileBytes(dir.File("ok.map"), MutualMap());
+  const auto ok = RunProgram(MAPCHECK_PATH, dir.Path(), "ok.map\n");
+  EXPECT_EQ(ok.ExitStatus, 0);
+  EXPECT_EQ(ok.Out, "Nazev datoveho souboru: Vše je v pořádku.\n");
+  EXPECT_EQ(ok.Err, "");
+
+  const auto missing = RunProgram(MAPCHECK_PATH, dir.Path(), "missing.map\n");
+  EXPECT_EQ(missing.ExitStatus, 2);
+  EXPECT_EQ(missing.Out, "Nazev datoveho souboru: ");
+  EXPECT_EQ(missing.Err, "Runtime error 002 at 0005:0003.\n");
+
+  const auto empty = RunProgram(MAPCHECK_PATH, dir.Path(), "");
+  EXPECT_EQ(empty.ExitStatus, 0);
+  EXPECT_EQ(empty.Out, "Nazev datoveho souboru: ");
+}
+
+TEST(MapcheckProgramTest, WriteErrorOnStandardOutputIsStop101) {
+  TempDir dir;
+  testing::WriteFileBytes(dir.File("ok.map"), MutualMap());
+  const auto run = RunProgram(MAPCHECK_PATH, dir.Path(), "ok.map\n", {.StdoutPath = "/dev/full"});
+  EXPECT_EQ(run.ExitStatus, 101);
+  EXPECT_NE(run.Err.find("Runtime error 101 at "), std::string::npos) << run.Err;
+}
+
+TEST(MapcheckProgramTest, ReadsAWriteProtectedMap) {
+  TempDir dir;
+  testing::WriteFileBytes(dir.File("ok.map"), MutualMap());
+  ::chmod(dir.File("ok.map").c_str(), 0444);
+  const auto run =
+      RunProgram(MAPCHECK_PATH, dir.Path(), "ok.map\n", {.StdoutPath = {}, .Unprivileged = true});
+  EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_EQ(run.Out, "Nazev datoveho souboru: Vše je v pořádku.\n");
+}
+
+}  // namespace
+}  // namespace rally

@@ -1,0 +1,32 @@
+#include "common/batch_console.h"
+
+#include <istream>
+#include <ostream>
+
+#include "common/kamenicky.h"
+#include "common/station_record.h"
+
+namespace rally {
+
+std::string ReadAnswerLine(std::istream& in, RuntimeErrorPlace place) {
+  std::string line;
+  std::getline(in, line);
+  if (in.bad()) RaiseRuntimeError(kErrorDiskRead, place);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > kAnswerLineMax) line.resize(kAnswerLineMax);
+  return line;
+}
+
+void FlushOrStop(std::ostream& out, RuntimeErrorPlace place) {
+  out.flush();
+  if (!out) RaiseRuntimeError(kErrorDiskWrite, place);
+}
+
+int ReportTooManyStations(std::ostream& err) {
+  err << KamenickyToUtf8("Mapa má víc než "_kam) << kMaxStationNumber
+      << KamenickyToUtf8(" stanic, nelze ji zpracovat."_kam) << '\n';
+  err.flush();
+  return 1;
+}
+
+}  // namespace rally

@@ -1,0 +1,28 @@
+// The console of the two batch programs (checker, station list): plain
+// line-oriented standard streams that may be redirected.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "common/runtime_error.h"
+
+namespace rally {
+
+// Only so many characters of an answer line count.
+inline constexpr std::size_t kAnswerLineMax = 255;
+
+// Reads one answer line: its end (LF, or CR LF) is dropped and only the first
+// 255 characters count. The bytes stay as typed: a file name read here
+// reaches the OS unchanged. End of input gives the empty answer; a read error
+// is the run-time error stop 100 at `place`.
+std::string ReadAnswerLine(std::istream& in, RuntimeErrorPlace place);
+
+// Writes what is pending; a write error is the run-time error stop 101.
+void FlushOrStop(std::ostream& out, RuntimeErrorPlace place);
+
+// The map holds more records than 16-bit station numbers can count: a short
+// Czech line (UTF-8) on `err`. Returns the exit status to end with.
+int ReportTooManyStations(std::ostream& err);
+
+}  // namespace rally
