@@ -119,7 +119,9 @@ struct KamenickyStorage {
     std::array<char, KamenickyLength<L>()> out{};
     std::size_t n = 0;
     for (std::size_t i = 0; i < L.Size(); ++n) {
-      const int b = KamenickyFromUnicode(DecodeUtf8At(L.Bytes, i));
+      // Control characters ("\r\n") stay the bytes they are.
+      const char32_t c = DecodeUtf8At(L.Bytes, i);
+      const int b = (c < 0x20 || c == 0x7F) ? static_cast<int>(c) : KamenickyFromUnicode(c);
       if (b < 0) throw "character outside the Kamenický code page";
       out[n] = static_cast<char>(b);
     }

@@ -14,6 +14,7 @@ TEST(KamenickyTest, LiteralGivesCodePageBytes) {
   EXPECT_EQ("§"_kam, "\xAD");  // the text byte, not the control glyph 0x15
   EXPECT_EQ("√"_kam, "\xFB");
   EXPECT_EQ("Nazev souboru: "_kam, "Nazev souboru: ");
+  EXPECT_EQ("ň\r\n\t"_kam, "\xA4\r\n\t");
 }
 
 TEST(KamenickyTest, EveryByteShowsAsAPrintableGlyph) {

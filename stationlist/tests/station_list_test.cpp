@@ -1,0 +1,80 @@
+#include "stationlist/station_list.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/kamenicky.h"
+#include "common/tests/test_support.h"
+
+namespace rally {
+namespace {
+
+using testing::MakeStation;
+
+std::string ListOf(const std::vector<std::string>& names) {
+  std::vector<StationRecord> stations;
+  for (const std::string& name : names) stations.push_back(MakeStation(name));
+  return StationListText(testing::MakeTable(stations));
+}
+
+TEST(StationListTest, ByteOrderOfNames) {
+  // Upper case before lower case, Č (0x80) after both, a prefix before the
+  // longer name, the empty name first, equal names by station number.
+  const std::string list = ListOf({
+      std::string("čáslav"_kam),
+      std::string("Čáslav"_kam),
+      "brno",
+      "Brno",
+      "Brnoo",
+      "",
+      "Brno",
+      "Zlin",
+  });
+  EXPECT_EQ(list,
+            "  6 \r\n"
+            "  4 Brno\r\n"
+            "  7 Brno\r\n"
+            "  5 Brnoo\r\n"
+            "  8 Zlin\r\n"
+            "  3 brno\r\n" +
+                std::string("  2 Čáslav\r\n  1 čáslav\r\n"_kam));
+}
+
+TEST(StationListTest, DashAndSentinelNamesAreLeftOut) {
+  EXPECT_EQ(ListOf({"-", "-Kolin", "\xFB", "\xFBx",
+                    "\xFF"
+                    "Praha",
+                    "\xFA", "A-"}),
+            "  7 A-\r\n  6 \xFA\r\n");
+  EXPECT_TRUE(IsListable(""));
+  EXPECT_TRUE(IsListable("\xFA\xFF"));
+  EXPECT_FALSE(IsListable("\xFB"));
+  EXPECT_FALSE(IsListable("-"));
+}
+
+TEST(StationListTest, NumbersRightAlignedInThreeColumns) {
+  std::vector<StationRecord> stations(1000, MakeStation("~"));
+  stations[6] = MakeStation("Ab");
+  stations[122] = MakeStation("Ac");
+  stations[999] = MakeStation("Ad");
+  const std::string list = StationListText(testing::MakeTable(stations));
+  EXPECT_TRUE(list.starts_with("  7 Ab\r\n123 Ac\r\n1000 Ad\r\n  1 ~\r\n")) << list.substr(0, 40);
+}
+
+TEST(StationListTest, NamesAreCutTo20Characters) {
+  StationRecordBytes bytes{};
+  bytes[0] = 30;  // a malformed length: only the field's 20 characters count
+  for (std::size_t i = 1; i <= 20; ++i) bytes[i] = 'a';
+  bytes[21] = 'b';
+  const StationTable table = testing::MakeTable({DecodeStationRecord(bytes)});
+  EXPECT_EQ(StationListText(table), "  1 " + std::string(20, 'a') + "\r\n");
+}
+
+TEST(StationListTest, EmptyMapGivesAnEmptyList) {
+  EXPECT_EQ(ListOf({}), "");
+  EXPECT_EQ(ListOf({"-"}), "");
+}
+
+}  // namespace
+}  // namespace rally
