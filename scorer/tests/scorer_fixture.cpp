@@ -1,0 +1,63 @@
+#include "scorer/tests/scorer_fixture.h"
+
+#include "common/kamenicky.h"
+#include "scorer/start_up.h"
+
+namespace rally::scorer::testing {
+
+StationTable MakeStations(std::initializer_list<StationSpec> stations) {
+  StationTable table;
+  table.StationCount = stations.size();
+  table.Records.resize(std::max(kScorerCapacity, stations.size()) + 1);
+  std::size_t number = 1;
+  for (const StationSpec& spec : stations) {
+    StationRecord& record = table.Records[number++];
+    record.SetName(spec.Name);
+    record.SetAbbreviation(spec.Abbreviation);
+    for (const LinkSpec& link : spec.Links) {
+      record.Link(link.Direction) = StationLink{link.Neighbour, link.Km};
+    }
+  }
+  return table;
+}
+
+StationTable MakeLine(std::size_t count, std::uint8_t km) {
+  StationTable table;
+  table.StationCount = count;
+  table.Records.resize(std::max(kScorerCapacity, count) + 1);
+  for (std::size_t k = 1; k <= count; ++k) {
+    StationRecord& record = table.Records[k];
+    record.SetName("S" + std::to_string(k));
+    if (k < count) record.Link(3) = StationLink{static_cast<std::uint16_t>(k + 1), km};
+    if (k > 1) record.Link(7) = StationLink{static_cast<std::uint16_t>(k - 1), km};
+  }
+  return table;
+}
+
+std::string MapBytes(const StationTable& table) {
+  const std::vector<unsigned char> bytes = EncodeMap(table, table.StationCount);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+StationTable SampleStations() {
+  return MakeStations({
+      {"Praha"_kam, "PHA"_kam, {{3, 2, 35}}},
+      {"Kolín"_kam, "KO"_kam, {{7, 1, 35}, {3, 3, 20}, {1, 4, 0}}},
+      {"Brno"_kam, ""_kam, {{7, 2, 20}, {3, 4, 7}, {5, 600, 10}, {4, 0, 5}}},
+      {"Jihlava"_kam, "JI"_kam, {{7, 3, 7}}},
+  });
+}
+
+ScorerOnScreen::ScorerOnScreen(StationTable stations, std::uint16_t start)
+    : State{Screen, {}, std::move(stations), {}, {}} {
+  State.Settings.FixedStartGiven = true;
+  State.Settings.FixedStartStation = start;
+  StartParticipant(State);
+}
+
+std::string Columns(const console::MemoryConsole& screen, int row, int first, int last) {
+  return screen.RowText(row).substr(static_cast<std::size_t>(first - 1),
+                                    static_cast<std::size_t>(last - first + 1));
+}
+
+}  // namespace rally::scorer::testing
