@@ -1,0 +1,144 @@
+#include "platform/terminal/raw_mode.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+
+#include "platform/terminal/tests/pty.h"
+
+namespace rally::term {
+namespace {
+
+using testing::Pty;
+
+bool Cooked(int fd) {
+  termios settings{};
+  ::tcgetattr(fd, &settings);
+  return (settings.c_lflag & ICANON) && (settings.c_lflag & ECHO) && (settings.c_lflag & ISIG);
+}
+
+std::size_t Count(const std::string& text, std::string_view part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+enum class WayOut { Return, Terminate, Exit, Signal, StopAndContinue };
+
+// The child turns raw mode on with a pair of modes, then leaves as asked.
+pid_t StartChild(const Pty& pty, WayOut way) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  const rlimit noCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  {
+    RawMode raw(pty.Slave, pty.Slave);
+    raw.AddModes("<on>", "<off>");
+    switch (way) {
+      case WayOut::Return:
+        raw.Restore();  // and again in the destructor
+        break;
+      case WayOut::Terminate:
+        std::terminate();
+      case WayOut::Exit:
+        std::exit(3);
+      case WayOut::Signal:
+        for (;;) ::pause();
+      case WayOut::StopAndContinue:
+        while (!TakeRedrawRequest()) ::poll(nullptr, 0, 10);
+        [[maybe_unused]] const ssize_t n = ::write(pty.Slave, "<redraw>", 8);
+        break;
+    }
+  }
+  ::_exit(0);
+}
+
+struct WayOutCase {
+  const char* Name;
+  WayOut Way;
+  int Signal;  // sent by the test, or the one the child dies of
+  int ExitStatus;
+};
+
+TEST(RawMode, TerminalIsGivenBackOnEveryWayOut) {
+  const WayOutCase cases[] = {
+      {"return", WayOut::Return, 0, 0},
+      {"terminate", WayOut::Terminate, SIGABRT, 0},
+      {"exit", WayOut::Exit, 0, 3},
+      {"SIGTERM", WayOut::Signal, SIGTERM, 0},
+      {"SIGHUP", WayOut::Signal, SIGHUP, 0},
+      {"SIGINT", WayOut::Signal, SIGINT, 0},
+      {"SIGQUIT", WayOut::Signal, SIGQUIT, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Pty pty;
+    ASSERT_GE(pty.Master, 0);
+    ASSERT_TRUE(Cooked(pty.Slave));
+    const pid_t child = StartChild(pty, c.Way);
+    ASSERT_TRUE(pty.ReadUntil("<on>"));
+    if (c.Way == WayOut::Signal) {
+      EXPECT_FALSE(Cooked(pty.Slave));
+      ::kill(child, c.Signal);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (c.Signal != 0) {
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_EQ(WTERMSIG(status), c.Signal);
+    } else {
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), c.ExitStatus);
+    }
+    EXPECT_TRUE(pty.ReadUntil("<off>"));
+    EXPECT_EQ(Count(pty.Seen, "<off>"), 1u);
+    EXPECT_TRUE(Cooked(pty.Slave));
+  }
+}
+
+TEST(RawMode, StopGivesTheTerminalBackAndContinueTakesItAgain) {
+  Pty pty;
+  ASSERT_GE(pty.Master, 0);
+  const pid_t child = StartChild(pty, WayOut::StopAndContinue);
+  ASSERT_TRUE(pty.ReadUntil("<on>"));
+  ASSERT_FALSE(Cooked(pty.Slave));
+
+  ::kill(child, SIGTSTP);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  EXPECT_TRUE(pty.ReadUntil("<off>"));
+  EXPECT_TRUE(Cooked(pty.Slave));
+
+  const std::size_t stoppedAt = pty.Seen.size();
+  ::kill(child, SIGCONT);
+  EXPECT_TRUE(pty.ReadUntil("<on>", stoppedAt));
+  EXPECT_TRUE(pty.ReadUntil("<redraw>", stoppedAt));
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(Cooked(pty.Slave));
+}
+
+TEST(RawMode, NothingHappensOffATerminal) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  {
+    RawMode raw(fds[0], fds[1]);
+    EXPECT_FALSE(raw.Active());
+    raw.AddModes("<on>", "<off>");
+  }
+  ::close(fds[1]);
+  char byte;
+  EXPECT_EQ(::read(fds[0], &byte, 1), 0);  // no mode bytes written
+  ::close(fds[0]);
+}
+
+}  // namespace
+}  // namespace rally::term
