@@ -1,0 +1,48 @@
+// karot: the scorer on the terminal it was started from.
+#include <unistd.h>
+
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/runtime_error.h"
+#include "platform/console/terminal_console.h"
+#include "platform/terminal/colours.h"
+#include "platform/terminal/raw_mode.h"
+#include "platform/terminal/terminal_size.h"
+#include "scorer/run_scorer.h"
+
+namespace {
+
+// Narrower, every ride line would break across two rows.
+bool TerminalTooNarrow() {
+  const auto size = rally::term::QueryTerminalSize(STDOUT_FILENO);
+  return size && size->Columns > 0 && size->Columns < rally::console::TerminalConsole::kColumns;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (TerminalTooNarrow()) {
+    std::cerr << "Karot potřebuje okno terminálu široké aspoň 80 sloupců.\n";
+    return 1;
+  }
+  const std::vector<std::string> parameters(argv + 1, argv + argc);
+  std::optional<rally::RuntimeError> failure;
+  int status = 0;
+  {
+    rally::term::RawMode rawMode(STDIN_FILENO, STDOUT_FILENO);
+    rawMode.AddModes("", rally::term::kSgrReset);
+    rally::console::TerminalConsole screen(STDIN_FILENO, STDOUT_FILENO);
+    try {
+      status = rally::scorer::RunScorer(parameters, screen);
+    } catch (const rally::RuntimeError& error) {
+      failure = error;
+    }
+    screen.Finish();
+  }
+  // The terminal is itself again: the stop's line lands in the shell as usual.
+  if (failure) return rally::ReportRuntimeError(*failure, std::cerr);
+  return status;
+}
