@@ -20,6 +20,7 @@ constexpr RuntimeErrorPlace kPlaceAnswer{kModule, 0x0002};
 constexpr RuntimeErrorPlace kPlaceOpen{kModule, 0x0003};
 constexpr RuntimeErrorPlace kPlaceMatrix{kModule, 0x0004};
 constexpr RuntimeErrorPlace kPlaceReport{kModule, 0x0005};
+constexpr RuntimeErrorPlace kPlaceMemory{kModule, 0x0006};
 
 // The checker keeps the table the old program had: numbers N + 1..350 are
 // blank stations.
@@ -53,6 +54,9 @@ int RunMapCheck(std::istream& in, std::ostream& out, std::ostream& err) {
     return Run(in, out, err);
   } catch (const RuntimeError& error) {
     return ReportRuntimeError(error, err);
+  } catch (const std::bad_alloc&) {
+    // The map's table, or the report, did not fit in memory.
+    return ReportRuntimeError(RuntimeError(kErrorHeapOverflow, kPlaceMemory), err);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <istream>
+#include <new>
 #include <ostream>
 
 #include "common/batch_console.h"
@@ -23,6 +24,7 @@ constexpr RuntimeErrorPlace kPlaceAnswer{kModule, 0x0002};
 constexpr RuntimeErrorPlace kPlaceOpen{kModule, 0x0003};
 constexpr RuntimeErrorPlace kPlaceCreateList{kModule, 0x0004};
 constexpr RuntimeErrorPlace kPlaceWriteList{kModule, 0x0005};
+constexpr RuntimeErrorPlace kPlaceMemory{kModule, 0x0006};
 
 constexpr std::size_t kStationListCapacity = 500;
 
@@ -58,6 +60,9 @@ int RunStationList(std::istream& in, std::ostream& out, std::ostream& err,
     return Run(in, out, err, listPath);
   } catch (const RuntimeError& error) {
     return ReportRuntimeError(error, err);
+  } catch (const std::bad_alloc&) {
+    // The name table, or the list, did not fit in memory.
+    return ReportRuntimeError(RuntimeError(kErrorHeapOverflow, kPlaceMemory), err);
   }
 }
 

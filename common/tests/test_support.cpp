@@ -76,16 +76,29 @@ bool DropPrivileges() {
   return ::setgroups(0, nullptr) == 0 && ::setgid(kNogroup) == 0 && ::setuid(kNobody) == 0;
 }
 
+namespace {
+
+std::string ShellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+}  // namespace
+
 CommandResult RunProgram(const std::string& program, const std::string& dir, std::string_view input,
-                         const RunOptions& options) {
+                         const RunOptions& options, const std::vector<std::string>& args) {
   const std::string in = dir + "/.stdin", out = dir + "/.stdout", err = dir + "/.stderr";
   WriteFileBytes(in, input);
   const std::string outTarget = options.StdoutPath.empty() ? out : options.StdoutPath;
   const std::string asUser = options.Unprivileged && RunningAsRoot()
                                  ? "setpriv --reuid=nobody --regid=nogroup --clear-groups "
                                  : "";
-  const std::string command = "cd '" + dir + "' && " + asUser + "'" + program + "' <'" + in +
-                              "' >'" + outTarget + "' 2>'" + err + "'";
+  std::string argText;
+  for (const std::string& arg : args) argText += " " + ShellQuoted(arg);
+  const std::string command = "cd " + ShellQuoted(dir) + " && " + asUser + ShellQuoted(program) +
+                              argText + " <" + ShellQuoted(in) + " >" + ShellQuoted(outTarget) +
+                              " 2>" + ShellQuoted(err);
   CommandResult result;
   const int status = std::system(command.c_str());
   result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -55,8 +55,9 @@ struct RunOptions {
   std::string StdoutPath;     // standard output goes here instead (say, /dev/full)
   bool Unprivileged = false;  // as root, run as the user "nobody"
 };
+// The arguments reach the program each as it stands.
 CommandResult RunProgram(const std::string& program, const std::string& dir, std::string_view input,
-                         const RunOptions& options = {});
+                         const RunOptions& options = {}, const std::vector<std::string>& args = {});
 
 // A station for a test map: its name (Kamenický bytes) and some links.
 struct TestLink {

@@ -1,0 +1,71 @@
+// maptext: a map data file as UTF-8 text, and back.
+//   maptext dump MAP          writes the text form of MAP to standard output
+//   maptext build TEXT MAP    builds MAP from the text form in TEXT
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "common/kamenicky.h"
+#include "common/map_file.h"
+#include "common/runtime_error.h"
+#include "common/system_error_text.h"
+#include "tools/maptext/map_text.h"
+
+namespace {
+
+using namespace rally;
+
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+int Fail(const std::string& message) {
+  std::cerr << "maptext: " << message << '\n';
+  return kFailed;
+}
+
+std::string Reason(int errnum) {
+  return KamenickyToUtf8(SystemErrorText(errnum));
+}
+
+int Dump(const std::string& mapName) {
+  const MapLoadResult map = LoadMapFile(mapName, 0, MapOpenMode::ReadOnly);
+  if (map.Status == MapLoadStatus::OpenFailed)
+    return Fail("nelze otevřít " + mapName + ": " + Reason(map.Errno));
+  if (map.Status == MapLoadStatus::TooManyStations)
+    return Fail(mapName + " má víc než 65535 stanic");
+  std::cout << MapToText(map.Table);
+  std::cout.flush();
+  if (!std::cout) return Fail("nelze zapsat text na standardní výstup");
+  return 0;
+}
+
+int Build(const std::string& textName, const std::string& mapName) {
+  std::ifstream in(textName, std::ios::binary);
+  if (!in) return Fail("nelze otevřít " + textName + ": " + Reason(errno));
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return Fail("nelze přečíst " + textName);
+  StationTable table;
+  MapTextError error;
+  if (!MapFromText(text, table, error))
+    return Fail(textName + ", řádek " + std::to_string(error.Line) + ": " + error.Message);
+  if (const int err = SaveMapFile(mapName, table, table.StationCount))
+    return Fail("nelze zapsat " + mapName + ": " + Reason(err));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  try {
+    if (command == "dump" && argc == 3) return Dump(argv[2]);
+    if (command == "build" && argc == 4) return Build(argv[2], argv[3]);
+  } catch (const RuntimeError&) {
+    return Fail("chyba při čtení mapy");
+  }
+  std::cerr << "Použití: maptext dump MAPA\n"
+               "         maptext build TEXT MAPA\n"
+               "dump vypíše mapu jako text (UTF-8), build z takového textu mapu sestaví.\n";
+  return kUsage;
+}

@@ -1,0 +1,47 @@
+// The real maptext binary: build, dump and their failures.
+#include <gtest/gtest.h>
+
+#include "common/tests/test_support.h"
+
+namespace rally {
+namespace {
+
+using testing::ReadFileBytes;
+using testing::RunProgram;
+using testing::TempDir;
+using testing::WriteFileBytes;
+
+TEST(MaptextProgramTest, BuildsAndDumpsAMap) {
+  TempDir dir;
+  WriteFileBytes(dir.File("map.txt"), "1 \"Kolín\" \"KO\" V=2/12\n2 \"Pečky\" \"\" Z=1/12\n");
+  const auto build = RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"build", "map.txt", "map"});
+  EXPECT_EQ(build.ExitStatus, 0) << build.Err;
+  const std::string map = ReadFileBytes(dir.File("map"));
+  ASSERT_EQ(map.size(), 128u);
+  EXPECT_EQ(map.substr(0, 6), "\x05Kol\xA1n");
+
+  const auto dump = RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"dump", "map"});
+  EXPECT_EQ(dump.ExitStatus, 0);
+  EXPECT_NE(dump.Out.find("\n1 \"Kolín\"                 \"KO\"        V=2/12\n2 \"Pečky\""),
+            std::string::npos)
+      << dump.Out;
+}
+
+TEST(MaptextProgramTest, FailuresAreReportedInCzech) {
+  TempDir dir;
+  WriteFileBytes(dir.File("bad.txt"), "1 \"A\" \"\"\n\n3 \"C\" \"\"\n");
+  WriteFileBytes(dir.File("map"), "old");
+  const auto bad = RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"build", "bad.txt", "map"});
+  EXPECT_EQ(bad.ExitStatus, 1);
+  EXPECT_EQ(bad.Err, "maptext: bad.txt, řádek 3: čekám stanici číslo 2, ne 3\n");
+  EXPECT_EQ(ReadFileBytes(dir.File("map")), "old");
+
+  const auto missing = RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"dump", "none"});
+  EXPECT_EQ(missing.ExitStatus, 1);
+  EXPECT_EQ(missing.Err, "maptext: nelze otevřít none: soubor nebo adresář neexistuje\n");
+
+  EXPECT_EQ(RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"dump"}).ExitStatus, 2);
+}
+
+}  // namespace
+}  // namespace rally
