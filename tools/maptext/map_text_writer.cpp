@@ -98,8 +98,8 @@ std::string StationLine(const StationRecord& station, std::size_t number, std::s
 
 std::string MapToText(const StationTable& table) {
   const std::size_t count = table.StationCount;
-  std::string text = "# Mapa: " + std::to_string(count) +
-                     " stanic. Řádek: číslo \"název\" \"zkratka\" SMĚR=soused/km ...\n"
+  std::string text = "# Počet stanic: " + std::to_string(count) +
+                     ". Řádek: číslo \"název\" \"zkratka\" SMĚR=soused/km ...\n"
                      "# Směry: S SV V JV J JZ Z SZ (od severu po směru hodinových ručiček).\n";
   const std::size_t width = std::to_string(count).size();
   for (std::size_t k = 1; k <= count; ++k) text += StationLine(table.Records[k], k, width);

@@ -27,7 +27,7 @@ TEST(MapTextTest, DumpShowsNamesAndLinksInCompassOrder) {
   });
   table.Records[1].SetAbbreviation("ÚL"_kam);
   EXPECT_EQ(MapToText(table),
-            "# Mapa: 2 stanic. Řádek: číslo \"název\" \"zkratka\" SMĚR=soused/km ...\n"
+            "# Počet stanic: 2. Řádek: číslo \"název\" \"zkratka\" SMĚR=soused/km ...\n"
             "# Směry: S SV V JV J JZ Z SZ (od severu po směru hodinových ručiček).\n"
             "1 \"Ústí n. L.\"            \"ÚL\"        S=12/7 V=2/20 SZ=0/5\n"
             "2 \"Řek \\\"a\\\" \\\\\\x1B\\xFF\"  \"\"\n");
