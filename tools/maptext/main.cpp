@@ -1,15 +1,18 @@
 // maptext: a map data file as UTF-8 text, and back.
 //   maptext dump MAP          writes the text form of MAP to standard output
 //   maptext build TEXT MAP    builds MAP from the text form in TEXT
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "common/kamenicky.h"
 #include "common/map_file.h"
 #include "common/runtime_error.h"
 #include "common/system_error_text.h"
+#include "common/unique_fd.h"
 #include "tools/maptext/map_text.h"
 
 namespace {
@@ -28,6 +31,22 @@ std::string Reason(int errnum) {
   return KamenickyToUtf8(SystemErrorText(errnum));
 }
 
+// The whole file; 0 or the errno of the failure.
+int ReadWholeFile(const std::string& name, std::string& bytes) {
+  UniqueFd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valid()) return errno;
+  struct stat st;
+  if (::fstat(fd.Get(), &st) != 0) return errno;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  char chunk[65536];
+  for (;;) {
+    const long n = ReadFully(fd.Get(), chunk, sizeof chunk);
+    if (n < 0) return errno;
+    bytes.append(chunk, static_cast<std::size_t>(n));
+    if (static_cast<std::size_t>(n) < sizeof chunk) return 0;
+  }
+}
+
 int Dump(const std::string& mapName) {
   const MapLoadResult map = LoadMapFile(mapName, 0, MapOpenMode::ReadOnly);
   if (map.Status == MapLoadStatus::OpenFailed)
@@ -41,10 +60,9 @@ int Dump(const std::string& mapName) {
 }
 
 int Build(const std::string& textName, const std::string& mapName) {
-  std::ifstream in(textName, std::ios::binary);
-  if (!in) return Fail("nelze otevřít " + textName + ": " + Reason(errno));
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return Fail("nelze přečíst " + textName);
+  std::string text;
+  if (const int err = ReadWholeFile(textName, text))
+    return Fail("nelze přečíst " + textName + ": " + Reason(err));
   StationTable table;
   MapTextError error;
   if (!MapFromText(text, table, error))

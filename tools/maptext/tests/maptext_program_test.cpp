@@ -40,6 +40,10 @@ TEST(MaptextProgramTest, FailuresAreReportedInCzech) {
   EXPECT_EQ(missing.ExitStatus, 1);
   EXPECT_EQ(missing.Err, "maptext: nelze otevřít none: soubor nebo adresář neexistuje\n");
 
+  const auto folder = RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"build", ".", "map"});
+  EXPECT_EQ(folder.ExitStatus, 1);
+  EXPECT_EQ(folder.Err, "maptext: nelze přečíst .: je to adresář\n");
+
   EXPECT_EQ(RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"dump"}).ExitStatus, 2);
 }
 
