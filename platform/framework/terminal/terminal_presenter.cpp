@@ -12,13 +12,14 @@ namespace rally::ui {
 TTerminalPresenter::TTerminalPresenter(int fd) : Fd(fd) {}
 
 void TTerminalPresenter::Present(const TScreenBuffer& screen) {
-  bool whole = false;
-  if (!SizeChecked || term::TakeWindowSizeChanged()) {
+  // Back from a stop, the window may have another size too.
+  const bool redraw = term::TakeRedrawRequest();
+  const bool resized = term::TakeWindowSizeChanged();
+  const bool whole = !SizeChecked || redraw || resized;
+  if (whole) {
     Size = term::QueryTerminalSize(Fd);
     SizeChecked = true;
-    whole = true;
   }
-  if (term::TakeRedrawRequest()) whole = true;
 
   std::string out;
   if (Size && !ScreenFits(*Size)) {
