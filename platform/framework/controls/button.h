@@ -44,7 +44,8 @@ class TButton : public TView {
   void MakeDefault(bool enable);
   void TrackMouse(const TEvent& event);
 
-  bool MouseDown = false;  // a press inside is being held
+  bool Tracking = false;   // the mouse was pressed inside and not released yet
+  bool MouseDown = false;  // drawn held down: tracking and the mouse inside
 };
 
 }  // namespace rally::ui

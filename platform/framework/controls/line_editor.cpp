@@ -130,6 +130,8 @@ void LineEditor::Clamp() {
 void LineEditor::ScrollToCursor(int width) {
   Clamp();
   const int visible = std::max(1, width - 2);
+  // No blank room at the right while text lies hidden at the left.
+  FirstPos = std::min(FirstPos, std::max(0, TextLength(Data) - visible));
   if (CurPos < FirstPos) FirstPos = CurPos;
   if (CurPos - FirstPos > visible) FirstPos = CurPos - visible;
 }

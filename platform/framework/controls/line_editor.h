@@ -42,7 +42,8 @@ class LineEditor {
   // Brings every position back inside the text after outside changes.
   void Clamp();
   // Scrolls so that the cursor stands inside a view of `width` columns,
-  // whose first and last column hold the scroll marks.
+  // whose first and last column hold the scroll marks, leaving no blank room
+  // at the right while text lies hidden at the left.
   void ScrollToCursor(int width);
 
  private:

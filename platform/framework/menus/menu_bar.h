@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/framework/menus/menu.h"
@@ -22,7 +21,6 @@ class TMenuBox;
 class TMenuBar : public TView {
  public:
   TMenuBar(const TRect& bounds, std::vector<TMenuItem> menu);
-  ~TMenuBar() override;
 
   void Draw() override;
   void HandleEvent(TEvent& event) override;
@@ -42,19 +40,20 @@ class TMenuBar : public TView {
   void Run(int entry, bool drop);
   TAction HandleSessionKey(const TEvent& event);
   TAction HandleSessionMouse(const TEvent& event);
+  void MoveInBox(int step);
   void Highlight(int entry, bool drop);
   void DropBox();
   void CloseBox();
   // Bar entry at column x of the bar, -1 if none.
   int EntryAt(int x) const;
   int EntryColumn(int entry) const;
+  // The item Enter would choose now, nullptr if none.
   const TMenuItem* Chosen() const;
 
   int Selected = -1;  // highlighted bar entry, -1 while not in use
   bool Ending = false;
   std::uint16_t Result = 0;
-  std::unique_ptr<TMenuBox> Box;  // the dropped submenu, owned while not shown
-  TMenuBox* Shown = nullptr;      // the box while inserted in the application
+  TMenuBox* Box = nullptr;  // the dropped submenu, inserted in the owner while shown
 };
 
 }  // namespace rally::ui
