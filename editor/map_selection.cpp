@@ -1,0 +1,58 @@
+// The name of the map data file and the loading of the map.
+#include <string>
+
+#include "common/kamenicky.h"
+#include "common/numbers.h"
+#include "common/system_error_text.h"
+#include "editor/boxes/input_box.h"
+#include "editor/boxes/message_box.h"
+#include "editor/editor_app.h"
+#include "editor/message_text.h"
+#include "platform/framework/commands.h"
+
+namespace rally::editor {
+
+void AskDataFileName(EditorState& state) {
+  InputBox("Jméno datového souboru"_kam, "Název souboru: "_kam, state.DataFileName,
+           static_cast<std::uint8_t>(kDataFileNameMax));
+}
+
+namespace {
+
+MapReady OfferToCreate(EditorState& state) {
+  const std::string question =
+      CentredLines({"Nenalezl jsem data,"_kam, "mám vytvořit nový soubor ?"_kam});
+  if (MessageBox(question, mfError | mfYesButton | mfNoButton) != ui::cmYes) {
+    MessageBox(CentredLines({"V tomto případě musím skončit"_kam}), mfInformation | mfOKButton);
+    return MapReady::Quit;
+  }
+  if (const int err = CreateEmptyMapFile(state.DataFilePath())) {
+    MessageBox(
+        CentredLines({"Nemohu vytvořit soubor"_kam, state.DataFileName, SystemErrorText(err)}),
+        mfError | mfOKButton);
+    return MapReady::Idle;
+  }
+  state.Table.StationCount = 0;
+  return MapReady::Edit;
+}
+
+}  // namespace
+
+MapReady LoadOrCreateMap(EditorState& state) {
+  const MapLoadReport report = LoadEditorMap(state);
+  switch (report.Outcome) {
+    case MapLoadOutcome::Loaded:
+      return MapReady::Edit;
+    case MapLoadOutcome::OpenFailed:
+      return OfferToCreate(state);
+    case MapLoadOutcome::TooManyStations:
+      break;
+  }
+  const std::string first =
+      std::string("Mapa má "_kam) + std::to_string(report.RecordCount) + " stanic, editor";
+  MessageBox(CentredLines({first, "jich pojme nejvýš 800:"_kam, state.DataFileName}),
+             mfError | mfOKButton);
+  return MapReady::Idle;
+}
+
+}  // namespace rally::editor

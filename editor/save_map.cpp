@@ -1,0 +1,28 @@
+#include "editor/save_map.h"
+
+#include <string>
+
+#include "common/kamenicky.h"
+#include "common/system_error_text.h"
+#include "editor/boxes/message_box.h"
+#include "editor/message_text.h"
+#include "platform/framework/commands.h"
+
+namespace rally::editor {
+
+bool SaveMap(const EditorState& state) {
+  const std::string path = state.DataFilePath();
+  if (FileExists(path)) {
+    const std::string question =
+        CentredLines({"Mám přepsat soubor"_kam, "", state.DataFileName + "   ???"});
+    if (MessageBox(question, mfWarning | mfYesNoCancel) != ui::cmYes) return false;
+  }
+  const int err = SaveMapFile(path, state.Table, state.Table.StationCount);
+  if (err == 0) return true;
+  const std::string text =
+      CentredLines({"Nemohu uložit mapu do souboru"_kam, state.DataFileName, SystemErrorText(err)});
+  MessageBox(text, mfError | mfOKButton);
+  return false;
+}
+
+}  // namespace rally::editor

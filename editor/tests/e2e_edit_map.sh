@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# End to end: the real editor in tmux creates a map of three linked stations,
+# saves it and finds it again after a restart; the checker finds it in order.
+# Usage: e2e_edit_map.sh ZORVANEK [MAPCHECK]
+set -euo pipefail
+zorvanek=$1
+mapcheck=${2:-}
+
+work=$(mktemp -d)
+socket="zorvanek-e2e-$$-$RANDOM"
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+tm() { tmux -L "$socket" "$@"; }
+screen() { tm capture-pane -p -t e2e; }
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- screen:" >&2
+  screen >&2 || true
+  exit 1
+}
+# Waits until the screen shows the text (a fixed string).
+wait_for() {
+  for _ in $(seq 1 100); do
+    if screen | grep -qF -- "$1"; then return 0; fi
+    sleep 0.05
+  done
+  fail "never showed: $1"
+}
+keys() { tm send-keys -t e2e "$@"; sleep 0.1; }
+start() {
+  tm new-session -d -s e2e -x 80 -y 25 -c "$work" "$zorvanek; echo EDITOR-ENDED-\$?; sleep 30"
+  tm set -g escape-time 0
+  wait_for "Jméno datového souboru"
+  keys -l "mapa.dat"
+  keys Enter
+  wait_for "Alt-X Konec"
+}
+# Types a neighbour number and its distance into the focused number field.
+link() {
+  keys -l "$1"
+  keys Enter
+  keys -l "$2"
+}
+
+tm start-server 2>/dev/null || true
+start
+keys F7
+wait_for "mám vytvořit nový soubor ?"
+keys a
+wait_for "Celkem:"
+[ -f "$work/mapa.dat" ] || fail "the empty map was not created"
+
+for name in Praha Kolín Pardubice; do
+  keys M-n
+  keys -l "$name"
+done
+wait_for "Celkem:   3"
+
+keys C-PageUp                 # station 1, focus in the north number field
+keys Down Down                # east
+link 2 10
+keys PageDown                 # station 2
+keys Down Down
+link 3 20
+keys Down Down Down Down      # west distance
+keys BTab                     # west number
+link 1 10
+keys PageDown                 # station 3
+keys Down Down Down Down Down Down
+link 2 20
+keys M-u
+wait_for "Budu nahrávat obsah mapy na disk:"
+keys a
+wait_for "Mám přepsat soubor"
+keys a
+sleep 0.3
+size=$(stat -c %s "$work/mapa.dat")
+[ "$size" = 192 ] || fail "map file has $size bytes, expected 192"
+
+keys Escape
+wait_for "Alt-X Konec"
+keys M-x
+wait_for "EDITOR-ENDED-0"
+tm kill-session -t e2e
+
+start
+keys F7
+wait_for "Celkem:   3"
+wait_for "Pardubice"
+wait_for "Kolín"
+keys PageUp
+wait_for "Praha"
+keys Escape
+keys M-x
+wait_for "EDITOR-ENDED-0"
+
+if [ -n "$mapcheck" ]; then
+  report=$(cd "$work" && echo "mapa.dat" | "$mapcheck")
+  echo "$report" | grep -qF "Vše je v pořádku." || fail "mapcheck said: $report"
+fi
+echo "PASS"
