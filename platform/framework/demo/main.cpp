@@ -1,0 +1,14 @@
+#include <cstdio>
+
+#include "platform/framework/demo/demo_app.h"
+
+int main() {
+  if (!rally::ui::HaveTerminal()) {
+    std::fputs(rally::ui::kNoTerminalMessage, stderr);
+    return 1;
+  }
+  rally::ui::demo::TDemoApp app;
+  app.PutEvent(rally::ui::TEvent::Command(rally::ui::demo::cmOpenDialog));
+  app.Run();
+  return 0;
+}

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# End to end: the framework demo in a real terminal (tmux, 80 x 25): the
+# dialog, typing into its input line, a message box over it, the default
+# button, the menu and the end with Alt-X.
+# Usage: demo_e2e.sh FWDEMO
+set -euo pipefail
+demo=$1
+
+command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 77; }
+
+socket="fwdemo-e2e-$$-$RANDOM"
+tm() { tmux -L "$socket" "$@"; }
+trap 'tm kill-server 2>/dev/null || true' EXIT
+
+screen() { tm capture-pane -p -t demo; }
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- screen:" >&2
+  screen >&2 || true
+  exit 1
+}
+# Waits until the screen shows the text (a fixed string), or no longer does.
+wait_for() {
+  for _ in $(seq 1 100); do
+    if screen | grep -qF -- "$1"; then return 0; fi
+    sleep 0.05
+  done
+  fail "never showed: $1"
+}
+wait_gone() {
+  for _ in $(seq 1 100); do
+    if ! screen | grep -qF -- "$1"; then return 0; fi
+    sleep 0.05
+  done
+  fail "still shows: $1"
+}
+keys() { tm send-keys -t demo "$@"; }
+
+tm -f /dev/null new-session -d -s demo -x 80 -y 25 "$demo; echo DEMO-ENDED-\$?; sleep 30"
+tm set -g escape-time 0
+wait_for "Ukázka"
+wait_for " Esc Zavři okno"
+[ "$(screen | head -1)" = "  Demo" ] || fail "menu bar"
+
+keys -l "Jan Novák"
+keys M-u
+wait_for '"Jan Novák"'
+wait_for "Zadali jste:"
+keys Enter
+wait_gone "Zadali jste:"
+
+# Enter in the input line presses the default button "O.k.".
+keys Enter
+wait_for "Naposledy: Jan Novák"
+keys Enter
+wait_gone "Ukázka"
+wait_for " F7 Dialog  F10 Menu  Alt-X Konec"
+
+# The menu: F10 enters the bar, Enter drops the box, Esc twice leaves.
+keys F10
+keys Enter
+wait_for "│ Dialog    F7 │"
+wait_for "│ Konec  Alt-X │"
+keys Escape
+wait_gone "│ Dialog"
+keys Escape
+# F7 opens the dialog again with the name kept; Esc closes it.
+keys F7
+wait_for "Ukázka"
+screen | grep -qF "Jan Novák" || fail "the name was not kept"
+keys Escape
+wait_gone "Ukázka"
+keys Enter
+wait_gone "Naposledy"
+
+keys M-x
+wait_for "DEMO-ENDED-0"
+echo "PASS"
