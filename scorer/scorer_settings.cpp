@@ -49,7 +49,11 @@ std::optional<ScorerSettings> ParseCommandLine(const std::vector<std::string>& p
   ScorerSettings settings;
   for (const std::string& parameter : parameters) {
     const std::string upper = AsciiUpper(parameter);
-    if (!upper.empty() && upper.front() == '/') {
+    // A second "/" makes a path of it: on this system an absolute file
+    // name begins with "/" too, and no switch holds one.
+    const bool isSwitch =
+        !upper.empty() && upper.front() == '/' && upper.find('/', 1) == std::string::npos;
+    if (isSwitch) {
       if (!ApplySwitch(upper, settings)) return std::nullopt;
     } else if (!settings.FileNameGiven) {
       // Kept as typed: the loader tries this form first, then upper case.

@@ -29,6 +29,13 @@ TEST(CommandLineTest, SwitchesInAnyCaseAndOrder) {
   EXPECT_EQ(settings->FixedStartStation, 12);
 }
 
+TEST(CommandLineTest, AnAbsolutePathIsAFileName) {
+  auto settings = ParseCommandLine({"/u-", "/tmp/rally/mapa.dat"});
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->MapFileName, "/tmp/rally/mapa.dat");
+  EXPECT_FALSE(ParseCommandLine({"/tmp/rally/mapa.dat", "b.map"}));
+}
+
 TEST(CommandLineTest, LaterSwitchWins) {
   auto settings = ParseCommandLine({"/U+", "/u-"});
   ASSERT_TRUE(settings);
