@@ -39,7 +39,7 @@ inline constexpr int wpGrayWindow = 2;
 // text on the window's background, and so does entry 8.
 inline constexpr std::uint8_t wcFramePassive = 1;
 inline constexpr std::uint8_t wcFrameActive = 2;
-inline constexpr std::uint8_t wcFrameIcon = 3;  // close box, title of an active window
+inline constexpr std::uint8_t wcFrameIcon = 3;  // the close box
 inline constexpr std::uint8_t wcStaticText = 4;
 inline constexpr std::uint8_t wcLabelNormal = 5;
 inline constexpr std::uint8_t wcLabelHighlight = 6;  // the linked control has the focus

@@ -55,6 +55,8 @@ class TProgram : public TGroup {
   virtual void Run();
   // Ends the run on cmQuit.
   void HandleEvent(TEvent& event) override;
+  // Once the event source has closed twice in a row, cmQuit is granted.
+  bool Valid(std::uint16_t command) override;
   TPalette GetPalette() const override;
   // (TopView(), inherited: the view running modally now, or the
   // application itself when none.)
@@ -84,6 +86,7 @@ class TProgram : public TGroup {
   std::deque<TEvent> Pending;
   bool ScreenViewsBuilt = false;
   bool IdleBefore = false;  // the last GetEvent went idle: the next may wait
+  int ClosedInARow = 0;     // reports of a closed event source since the last event
 };
 
 }  // namespace rally::ui

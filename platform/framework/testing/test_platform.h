@@ -13,8 +13,8 @@
 //   platform.Events.Type("abc").Key(kbEnter);
 //   auto result = app.DeskTop->ExecView(dialog.get());
 //
-// Row and Cell read the application's screen model as it is now; Frames
-// counts the frames presented.
+// Row and Cell read the last frame presented (the screen as a check in Then
+// sees it; it outlives the application); Frames counts the frames.
 #pragma once
 
 #include <string>
@@ -29,8 +29,11 @@ class TRecordingPresenter : public TPresenter {
  public:
   void Present(const TScreenBuffer& screen) override;
 
-  const TScreenBuffer* Shown = nullptr;  // the screen of the last frame
+  const TScreenBuffer* Shown = nullptr;  // the last frame (a copy), nullptr before the first
   int Frames = 0;
+
+ private:
+  TScreenBuffer Last;
 };
 
 struct TTestPlatform {
