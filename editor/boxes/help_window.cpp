@@ -6,6 +6,7 @@
 #include "editor/boxes/message_box.h"
 #include "editor/help_file_location.h"
 #include "editor/help_topic_file.h"
+#include "platform/framework/frame.h"
 #include "platform/framework/program.h"
 
 namespace rally::editor {
@@ -67,7 +68,11 @@ void THelpWindow::HandleEvent(TEvent& event) {
     ClearEvent(event);
     EndModal(cmOK);
   }
+  const bool dragging = Frame->GetState(sfDragging);
   TWindow::HandleEvent(event);
+  // The frame repaints its inside, our lines with it, when a drag starts or
+  // ends.
+  if (Frame->GetState(sfDragging) != dragging) DrawView();
 }
 
 void THelpDialog::HandleEvent(TEvent& event) {

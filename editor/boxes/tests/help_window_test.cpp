@@ -66,9 +66,14 @@ TEST_F(HelpWindowTest, WindowAtTheBottomLeftWithTheTopicsLines) {
   EXPECT_EQ(Events.ClosedCount(), 0);
 }
 
-TEST_F(HelpWindowTest, CloseBoxClosesTheWindow) {
+TEST_F(HelpWindowTest, MovedByItsFrameAndClosedByItsCloseBox) {
   WriteHelpFile(kHelpFile);
-  Events.Click(TFrame::kCloseBoxX + 1, kLastDeskTopRow - 4);
+  const int top = kLastDeskTopRow - 4;
+  Events.Drag(10, top, 15, top - 3).Then([&] {
+    EXPECT_EQ(Text(5, top - 2, 19), "║ Řádek jedna dva║░");
+    EXPECT_EQ(Text(0, top - 2, 5), "░░░░░");
+  });
+  Events.Click(5 + TFrame::kCloseBoxX + 1, top - 3);
   ShowHelpTopic(10);
   EXPECT_EQ(Events.ClosedCount(), 0);
 }
