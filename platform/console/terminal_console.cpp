@@ -77,13 +77,16 @@ void TerminalConsole::NoticeBreak() {
 void TerminalConsole::Clear() {
   NoticeBreak();
   EmitColours();
-  // What the screen shows goes up into the scrollback instead of being
-  // wiped: the last participant's lines stay readable after the farewell.
+  // The rows in use go up into the scrollback instead of being wiped: the
+  // last participant's lines stay readable after the farewell. Scrolling
+  // from the bottom row pushes the top rows out first.
   if (const auto size = term::QueryTerminalSize(outputFd_); size && size->Rows > 0) {
+    const int used = row_ == 0 ? size->Rows : std::min(row_, size->Rows);
     Emit(Csi(size->Rows, 'B'));
-    Emit(std::string(static_cast<std::size_t>(size->Rows), '\n'));
+    Emit(std::string(static_cast<std::size_t>(used), '\n'));
   }
   Emit("\x1b[H\x1b[2J");
+  row_ = 1;
   column_ = 1;
 }
 
@@ -99,6 +102,7 @@ void TerminalConsole::CursorToColumn(int column) {
 
 void TerminalConsole::CursorToColumnAbove(int column) {
   Emit("\x1b[A");
+  if (row_ > 1) --row_;
   CursorToColumn(column);
 }
 
@@ -123,6 +127,7 @@ void TerminalConsole::LineEnd() {
   // with the current background).
   EmitColours();
   Emit("\r\n");
+  if (row_ > 0) ++row_;
   column_ = 1;
 }
 

@@ -49,6 +49,9 @@ class TerminalConsole : public Console {
   int outputFd_;
   term::InputReader reader_;
   std::string buffer_;
+  // Rows written since the last clear, the cursor's row included; 0 before
+  // the first clear, when what the screen holds is not ours to know.
+  int row_ = 0;
   int column_ = 1;  // 81 after the 80th column: the wrap waits for the next character
   int text_ = 7;
   int background_ = 0;
