@@ -3,8 +3,9 @@
 # saves it and finds it again after a restart; the checker finds it in order.
 # Usage: e2e_edit_map.sh ZORVANEK [MAPCHECK]
 set -euo pipefail
-zorvanek=$1
-mapcheck=${2:-}
+command -v tmux >/dev/null || { echo "tmux is missing"; exit 77; }
+zorvanek=$(realpath "$1")
+mapcheck=${2:+$(realpath "$2")}
 
 work=$(mktemp -d)
 socket="zorvanek-e2e-$$-$RANDOM"
@@ -46,7 +47,37 @@ link() {
   keys -l "$2"
 }
 
+# Waits until the file has this many bytes.
+wait_for_size() {
+  for _ in $(seq 1 100); do
+    if [ "$(stat -c %s "$1" 2>/dev/null)" = "$2" ]; then return 0; fi
+    sleep 0.05
+  done
+  fail "$1 never had $2 bytes"
+}
+
+# Without a terminal the editor says so and ends with 1.
+status=0
+"$zorvanek" </dev/null >/dev/null 2>"$work/no-terminal.txt" || status=$?
+[ "$status" = 1 ] || fail "without a terminal the status was $status"
+[ -s "$work/no-terminal.txt" ] || fail "without a terminal nothing was said"
+rm "$work/no-terminal.txt"
+
 tm start-server 2>/dev/null || true
+# The help file is found beside the program, not in the working folder.
+tm new-session -d -s e2e -x 80 -y 25 -c "$work" "$zorvanek; echo EDITOR-ENDED-\$?; sleep 30"
+tm set -g escape-time 0
+wait_for "Jméno datového souboru"
+keys F1
+wait_for "Napište jméno souboru s mapou"
+keys Escape
+wait_for "Název souboru:"
+keys Escape
+wait_for "Alt-X Konec"
+keys M-x
+wait_for "EDITOR-ENDED-0"
+tm kill-session -t e2e
+
 start
 keys F7
 wait_for "mám vytvořit nový soubor ?"
@@ -77,9 +108,7 @@ wait_for "Budu nahrávat obsah mapy na disk:"
 keys a
 wait_for "Mám přepsat soubor"
 keys a
-sleep 0.3
-size=$(stat -c %s "$work/mapa.dat")
-[ "$size" = 192 ] || fail "map file has $size bytes, expected 192"
+wait_for_size "$work/mapa.dat" 192
 
 keys Escape
 wait_for "Alt-X Konec"
