@@ -19,7 +19,10 @@ void TWindow::HandleEvent(TEvent& event) {
   TGroup::HandleEvent(event);
   if (event.What == evCommand && event.Message.Command == cmClose) {
     if ((Flags & wfClose) == 0) return;
-    if (event.Message.InfoPtr != nullptr && event.Message.InfoPtr != this) return;
+    // Meant for this window: no addressee, the window itself, or one of its
+    // controls (a button with cmClose).
+    const void* to = event.Message.InfoPtr;
+    if (to != nullptr && to != this && !Holds(static_cast<const TView*>(to))) return;
     ClearEvent(event);
     if (GetState(sfModal)) {
       PutEvent(TEvent::Command(cmCancel));

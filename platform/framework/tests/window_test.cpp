@@ -84,10 +84,20 @@ TEST_F(TWindows, TheCloseBoxClosesAWindowAndCancelsAModalDialog) {
   EXPECT_EQ(App.DeskTop->SubViews().size(), 1u);  // the background
   EXPECT_EQ(Platform.Text(10, 3, 5), "░░░░░");
 
+  // cmClose from one of its controls closes it too; one meant for another window does not.
+  gone = false;
+  auto* window = App.DeskTop->Insert(std::make_unique<TWatched>(gone));
+  TProbe* control = window->Insert(std::make_unique<TProbe>(TRect(1, 1, 5, 2), "p", Events));
+  Platform.Events.Push(TEvent::Command(cmClose, App.DeskTop))
+      .Then([&] { EXPECT_FALSE(gone); })
+      .Push(TEvent::Command(cmClose, control));
+  App.Run();
+  EXPECT_TRUE(gone);
+
   TDialog dialog(TRect(10, 2, 40, 8), "D");
   Platform.Events.Click(13, 3);
   EXPECT_EQ(App.DeskTop->ExecView(&dialog), cmCancel);
-  EXPECT_EQ(Platform.Events.ClosedCount(), 1);  // ended by the box, not by the script's end
+  EXPECT_EQ(Platform.Events.ClosedCount(), 2);  // ended by the box, not by the script's end
 }
 
 TEST_F(TWindows, DialogKeysAndCommands) {
