@@ -128,6 +128,16 @@ TEST_F(SessionTest, StartPromptAsksAgainUntilAStationOfTheTable) {
                              std::string(20, ' ') + "^C"}));  // station 500 has an empty name
 }
 
+TEST_F(SessionTest, ALargerMapIsUsedWholeAndAPartRecordIgnored) {
+  rally::testing::WriteFileBytes(
+      "big.map", testing::MapBytes(testing::MakeLine(600, 1)) + std::string(30, 'x'));
+  for (const char* line : {"601", "600"}) screen.TypeLine(line);
+  Run({"big.map", "/u-"});
+  EXPECT_EQ(Rows(7, 12), (std::vector<std::string>{
+                             "Mapa obsahuje 600 stanic", "", "Číslo startovní stanice: 601",
+                             "Číslo startovní stanice: 600", "", "S600                ^C"}));
+}
+
 TEST_F(SessionTest, F10DropsAParticipantWithLegs) {
   screen.TypeLine("1");
   screen.TypeText(";");
