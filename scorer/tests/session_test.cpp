@@ -128,6 +128,13 @@ TEST_F(SessionTest, StartPromptAsksAgainUntilAStationOfTheTable) {
                              std::string(20, ' ') + "^C"}));  // station 500 has an empty name
 }
 
+TEST_F(SessionTest, AFixedStartOutsideTheTableIsAskedFor) {
+  screen.TypeLine("2");
+  Run({"route.map", "/s501", "/u-"});
+  EXPECT_EQ(screen.RowUtf8(9), "Číslo startovní stanice: 2");
+  EXPECT_EQ(screen.RowUtf8(11), "Kolín               ^C");
+}
+
 TEST_F(SessionTest, ALargerMapIsUsedWholeAndAPartRecordIgnored) {
   rally::testing::WriteFileBytes(
       "big.map", testing::MapBytes(testing::MakeLine(600, 1)) + std::string(30, 'x'));
