@@ -25,7 +25,6 @@ inline constexpr std::uint16_t mfOKButton = 0x0400;      // "~O~.k.", cmOK
 inline constexpr std::uint16_t mfCancelButton = 0x0800;  // "~Z~pět", cmCancel
 
 inline constexpr std::uint16_t mfYesNoCancel = mfYesButton | mfNoButton | mfCancelButton;
-inline constexpr std::uint16_t mfOKCancel = mfOKButton | mfCancelButton;
 
 // Centred over, and run in, the application instead of the desktop.
 inline constexpr std::uint16_t mfInsertInApp = 0x0080;
