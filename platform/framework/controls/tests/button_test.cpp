@@ -136,18 +136,23 @@ TEST_F(ButtonTest, DrawnWithShadowInLastColumnAndRow) {
 }
 
 // Enter in a dialog presses its default button; while another button has
-// the focus, that one is the default.
+// the focus, that one is the default, and the part goes back when it loses
+// the focus.
 TEST(DefaultButton, EnterPressesTheDefaultOrTheFocusedButton) {
-  for (const int tabs : {0, 2}) {
+  struct Case {
+    int Tabs;
+    std::uint16_t Expected;
+  };
+  for (const Case c : {Case{0, cmOK}, Case{2, cmNo}, Case{3, cmOK}}) {
     TTestPlatform platform;
     TApplication app{platform.Events, platform.Presenter};
     auto dialog = std::make_unique<TDialog>(TRect(0, 0, 40, 10), "Test");
     dialog->Insert(std::make_unique<TInputLine>(TRect(3, 1, 20, 2), 10));
     dialog->Insert(std::make_unique<TButton>(TRect(3, 5, 13, 7), "~O~.k.", cmOK, bfDefault));
     dialog->Insert(std::make_unique<TButton>(TRect(15, 5, 25, 7), "~N~e", cmNo, bfNormal));
-    for (int i = 0; i < tabs; ++i) platform.Events.Key(kbTab);
+    for (int i = 0; i < c.Tabs; ++i) platform.Events.Key(kbTab);
     platform.Events.Key(kbEnter);
-    EXPECT_EQ(app.DeskTop->ExecView(dialog.get()), tabs == 0 ? cmOK : cmNo) << tabs;
+    EXPECT_EQ(app.DeskTop->ExecView(dialog.get()), c.Expected) << c.Tabs << " tabs";
   }
 }
 
