@@ -164,6 +164,21 @@ TEST_F(HelpWindowTest, F1InABoxShowsItsTopic) {
   EXPECT_EQ(Events.ClosedCount(), 0);
 }
 
+TEST_F(HelpWindowTest, F1TakesTheDialogsContextNotTheFocusedControls) {
+  WriteHelpFile("!65024\n12   01\n\nTéma dialogu\n!00005\n12   01\n\nTéma tlačítka\n");
+  TArrowDialog dialog(TRect(10, 5, 50, 12), "D"_kam);
+  dialog.HelpCtx = 65024;
+  auto* ok =
+      dialog.Insert(std::make_unique<TButton>(TRect(2, 4, 12, 6), "~O~.k."_kam, cmOK, bfNormal));
+  ok->HelpCtx = 5;
+  ok->Select();
+  Events.Key(kbF1)
+      .Then([&] { EXPECT_EQ(Text(2, kLastDeskTopRow - 1, 12), "Téma dialogu"); })
+      .Key(kbEsc)
+      .Key(kbEnter);
+  EXPECT_EQ(App.DeskTop->ExecView(&dialog), cmOK);
+}
+
 // An input line that never lets the focus go: Tab stays, the arrows move on.
 class TStubbornLine : public TInputLine {
  public:
