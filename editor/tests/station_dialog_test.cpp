@@ -185,6 +185,7 @@ TEST_F(StationDialogTest, ACommandChecksTheFocusedFieldBeforeStoring) {
 TEST_F(StationDialogTest, GoToIsEnabledOnlyForAnotherStationOfTheMap) {
   std::vector<StationRecord> map = Numbered(7);
   map[2] = Station("Tři", "", {{3, 7, 12}, {4, 3, 1}, {5, 9, 1}});
+  map[6] = Station("Sedm", "", {{3, 3, 12}});
   WriteMap(map);
   const auto expectGoTo = [&](bool enabled) {
     Events.Then([&, enabled] {
@@ -214,10 +215,33 @@ TEST_F(StationDialogTest, GoToIsEnabledOnlyForAnotherStationOfTheMap) {
   Events.Alt('j').Then([&] {
     EXPECT_EQ(Dialog()->Current, 7);
     EXPECT_EQ(Dialog()->GetFocusCode(), kFocusNeighbour + 3);
-    EXPECT_EQ(DialogText(11, 2, 9), "Stanice 7");
+    EXPECT_EQ(DialogText(11, 2, 4), "Sedm");
+  });
+  // A click on the button leaves the focus in the field: back to station 3.
+  Events.Click(kDialogX + 30, kDialogY + 17).Then([&] {
+    EXPECT_EQ(Dialog()->Current, 3);
+    EXPECT_EQ(Dialog()->GetFocusCode(), kFocusNeighbour + 3);
   });
   RunDialog();
   EXPECT_EQ(State.Table.Records[3].Link(3).Neighbour, 7);
+}
+
+TEST_F(StationDialogTest, AFullMapTakesNoNewStationAndFarNeighboursHaveNoName) {
+  std::vector<StationRecord> map = Numbered(800);
+  map[799] = Station("Poslední", "", {{1, 900, 5}});
+  WriteMap(map);
+  Events.Alt('n').Then([&] {
+    EXPECT_TRUE(ScreenShows(" Informace "));
+    EXPECT_TRUE(ScreenShows("Mapa už má 800 stanic,"));
+  });
+  Events.Key(kbEnter).Then([&] {
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Dialog()->Current, 800);
+    EXPECT_EQ(DialogText(11, 4, 4), " 900");
+    EXPECT_EQ(DialogText(24, 4, 20), std::string(20, ' '));
+  });
+  RunDialog();
+  EXPECT_EQ(State.Table.StationCount, 800u);
 }
 
 TEST_F(StationDialogTest, EnterAndTheArrowsMoveTheFocus) {
