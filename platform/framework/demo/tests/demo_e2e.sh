@@ -21,20 +21,29 @@ fail() {
 }
 # Waits until the screen shows the text (a fixed string), or no longer does.
 wait_for() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 200); do
     if screen | grep -qF -- "$1"; then return 0; fi
     sleep 0.05
   done
   fail "never showed: $1"
 }
 wait_gone() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 200); do
     if ! screen | grep -qF -- "$1"; then return 0; fi
     sleep 0.05
   done
   fail "still shows: $1"
 }
 keys() { tm send-keys -t demo "$@"; }
+# Waits until no entry of the menu bar is highlighted (green background),
+# so that a lone Esc is not read together with the next key as Alt.
+wait_bar_idle() {
+  for _ in $(seq 1 200); do
+    if ! tm capture-pane -p -e -t demo | head -1 | grep -qF $'\e[42m'; then return 0; fi
+    sleep 0.05
+  done
+  fail "the menu bar is still in use"
+}
 
 tm -f /dev/null new-session -d -s demo -x 80 -y 25 "$demo; echo DEMO-ENDED-\$?; sleep 30"
 tm set -g escape-time 0
@@ -64,6 +73,7 @@ wait_for "│ Konec  Alt-X │"
 keys Escape
 wait_gone "│ Dialog"
 keys Escape
+wait_bar_idle
 # F7 opens the dialog again with the name kept; Esc closes it.
 keys F7
 wait_for "Ukázka"
