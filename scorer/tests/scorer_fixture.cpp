@@ -5,16 +5,16 @@
 
 namespace rally::scorer::testing {
 
-StationTable MakeStations(std::initializer_list<StationSpec> stations) {
+StationTable MakeStations(std::initializer_list<StationEntry> stations) {
   StationTable table;
   table.StationCount = stations.size();
   table.Records.resize(std::max(kScorerCapacity, stations.size()) + 1);
   std::size_t number = 1;
-  for (const StationSpec& spec : stations) {
+  for (const StationEntry& entry : stations) {
     StationRecord& record = table.Records[number++];
-    record.SetName(spec.Name);
-    record.SetAbbreviation(spec.Abbreviation);
-    for (const LinkSpec& link : spec.Links) {
+    record.SetName(entry.Name);
+    record.SetAbbreviation(entry.Abbreviation);
+    for (const LinkEntry& link : entry.Links) {
       record.Link(link.Direction) = StationLink{link.Neighbour, link.Km};
     }
   }

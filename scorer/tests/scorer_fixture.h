@@ -13,20 +13,20 @@
 
 namespace rally::scorer::testing {
 
-struct LinkSpec {
+struct LinkEntry {
   std::size_t Direction;
   std::uint16_t Neighbour;
   std::uint8_t Km;
 };
 
-struct StationSpec {
+struct StationEntry {
   std::string_view Name;  // Kamenický
   std::string_view Abbreviation;
-  std::vector<LinkSpec> Links;
+  std::vector<LinkEntry> Links;
 };
 
 // Stations 1..N in order, in a table of the scorer's capacity.
-StationTable MakeStations(std::initializer_list<StationSpec> stations);
+StationTable MakeStations(std::initializer_list<StationEntry> stations);
 
 // A line of `count` stations "S1", "S2", ... linked east-west, each link
 // `km` long.
