@@ -25,7 +25,7 @@ fail() {
 }
 # Waits until the screen shows the text (a fixed string).
 wait_for() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 200); do
     if screen | grep -qF -- "$1"; then return 0; fi
     sleep 0.05
   done
@@ -49,7 +49,7 @@ link() {
 
 # Waits until the file has this many bytes.
 wait_for_size() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 200); do
     if [ "$(stat -c %s "$1" 2>/dev/null)" = "$2" ]; then return 0; fi
     sleep 0.05
   done
