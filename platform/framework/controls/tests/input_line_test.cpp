@@ -126,7 +126,13 @@ TEST_F(InputLineTest, ClickPlacesTheCursorAndDragSelects) {
         EXPECT_EQ(second->CurPos, 4);
       })
       .Type("Z")
-      .Then([&] { EXPECT_EQ(second->Data, "aZefgh"); });
+      .Then([&] { EXPECT_EQ(second->Data, "aZefgh"); })
+      .MouseDown(6, 4, mbLeftButton, true)
+      .MouseUp(6, 4)
+      .Then([&] {
+        EXPECT_EQ(second->SelStart, 0) << "a double click selects everything";
+        EXPECT_EQ(second->SelEnd, 6);
+      });
   Run();
 }
 
