@@ -7,7 +7,7 @@ namespace rally::ui {
 
 namespace {
 
-struct FieldSpec {
+struct FieldFormat {
   bool LeftAlign = false;
   bool ZeroPad = false;
   std::size_t Width = 0;
@@ -31,11 +31,11 @@ std::string ArgText(const FormatArg& arg, char conversion) {
   return std::get<std::string>(arg.Value);
 }
 
-std::string Padded(std::string text, const FieldSpec& spec, bool numeric) {
-  if (text.size() >= spec.Width) return text;
-  const std::size_t fill = spec.Width - text.size();
-  if (spec.LeftAlign) return text + std::string(fill, ' ');
-  if (spec.ZeroPad && numeric) {
+std::string Padded(std::string text, const FieldFormat& field, bool numeric) {
+  if (text.size() >= field.Width) return text;
+  const std::size_t fill = field.Width - text.size();
+  if (field.LeftAlign) return text + std::string(fill, ' ');
+  if (field.ZeroPad && numeric) {
     const std::size_t signLength = (!text.empty() && text[0] == '-') ? 1 : 0;
     return text.insert(signLength, std::string(fill, '0'));
   }
@@ -63,14 +63,14 @@ std::string FormatStr(std::string_view format, const FormatParams& params) {
       ++i;
       continue;
     }
-    FieldSpec spec;
+    FieldFormat field;
     for (; i < format.size() && (format[i] == '-' || format[i] == '0'); ++i) {
-      if (format[i] == '-') spec.LeftAlign = true;
-      if (format[i] == '0') spec.ZeroPad = true;
+      if (format[i] == '-') field.LeftAlign = true;
+      if (format[i] == '0') field.ZeroPad = true;
     }
     for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i) {
-      spec.Width = spec.Width * 10 + static_cast<std::size_t>(format[i] - '0');
-      if (spec.Width > 255) spec.Width = 255;
+      field.Width = field.Width * 10 + static_cast<std::size_t>(format[i] - '0');
+      if (field.Width > 255) field.Width = 255;
     }
     if (i >= format.size() || !IsConversion(format[i]) || nextParam >= params.size()) {
       out.append(format.substr(fieldStart, i - fieldStart));
@@ -79,7 +79,7 @@ std::string FormatStr(std::string_view format, const FormatParams& params) {
     const char conversion = format[i++];
     const FormatArg& arg = params[nextParam++];
     const bool numeric = std::holds_alternative<long long>(arg.Value) && conversion != 'c';
-    out += Padded(ArgText(arg, conversion), spec, numeric);
+    out += Padded(ArgText(arg, conversion), field, numeric);
   }
   return out;
 }
