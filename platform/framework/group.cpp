@@ -134,24 +134,50 @@ std::uint16_t TGroup::Execute() {
   return EndState;
 }
 
+namespace {
+
+// Puts back what ExecView changed, also when an exception leaves the run.
+class TModalRun {
+ public:
+  TModalRun(TGroup& group, TGroup& root, TView& view)
+      : Group(group),
+        Root(root),
+        View(view),
+        SaveModal(root.ModalView),
+        SaveCurrent(group.Current),
+        Attached(view.Owner == nullptr) {}
+  ~TModalRun() {
+    Root.ModalView = SaveModal;
+    View.SetState(sfModal, false);
+    Group.SetCurrent(SaveCurrent != nullptr && Group.Holds(SaveCurrent) ? SaveCurrent : nullptr,
+                     leaveSelect);
+    if (Attached) Group.Remove(&View);
+  }
+  TModalRun(const TModalRun&) = delete;
+  TModalRun& operator=(const TModalRun&) = delete;
+
+ private:
+  TGroup& Group;
+  TGroup& Root;
+  TView& View;
+  TView* const SaveModal;
+  TView* const SaveCurrent;
+
+ public:
+  const bool Attached;  // inserted for the run, taken out after it
+};
+
+}  // namespace
+
 std::uint16_t TGroup::ExecView(TView* view) {
   if (view == nullptr) return cmCancel;
   TGroup* root = Root();
-  TView* const saveModal = root->ModalView;
-  TView* const saveCurrent = Current;
-  const bool attach = view->Owner == nullptr;
-  if (attach) Attach(view);
+  const TModalRun run(*this, *root, *view);
+  if (run.Attached) Attach(view);
   view->SetState(sfModal, true);
   SetCurrent(view, enterSelect);
   root->ModalView = view;
-
-  const std::uint16_t result = view->Execute();
-
-  root->ModalView = saveModal;
-  view->SetState(sfModal, false);
-  SetCurrent(saveCurrent != nullptr && Holds(saveCurrent) ? saveCurrent : nullptr, leaveSelect);
-  if (attach) Remove(view);
-  return result;
+  return view->Execute();
 }
 
 void TGroup::EndModal(std::uint16_t command) {
@@ -167,10 +193,32 @@ void TGroup::Draw() {
   for (TView* v : List) v->DrawView();
 }
 
+namespace {
+
+// Counts a HandleEvent in progress; the last one out deletes what was disposed of.
+class TDepthGuard {
+ public:
+  TDepthGuard(int& depth, std::vector<std::unique_ptr<TView>>& disposed)
+      : Depth(depth), Disposed(disposed) {
+    ++Depth;
+  }
+  ~TDepthGuard() {
+    if (--Depth == 0) Disposed.clear();
+  }
+  TDepthGuard(const TDepthGuard&) = delete;
+  TDepthGuard& operator=(const TDepthGuard&) = delete;
+
+ private:
+  int& Depth;
+  std::vector<std::unique_ptr<TView>>& Disposed;
+};
+
+}  // namespace
+
 void TGroup::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.What == evNothing) return;
-  ++Depth;
+  const TDepthGuard guard(Depth, Disposed);
   if ((event.What & kFocusedEvents) != 0) {
     Phase = phPreProcess;
     ForEach(event, ofPreProcess);
@@ -198,7 +246,6 @@ void TGroup::HandleEvent(TEvent& event) {
   } else if ((event.What & evBroadcast) != 0) {
     ForEach(event, 0);
   }
-  if (--Depth == 0) Disposed.clear();
 }
 
 void TGroup::ForEach(TEvent& event, std::uint16_t option) {

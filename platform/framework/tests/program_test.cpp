@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,28 @@ TEST(ModalRuns, InputEndingCancelsTheInnermostRunFirst) {
   EXPECT_EQ(app.DeskTop->ExecView(&dialog), cmCancel);
   EXPECT_EQ(dialog.BoxResult, cmCancel);
   EXPECT_EQ(platform.Events.ClosedCount(), 2);
+}
+
+TEST(ModalRuns, AnExceptionLeavingTheRunPutsTheDeskTopBack) {
+  struct TFailing : TDialog {
+    TFailing() : TDialog(TRect(10, 2, 50, 12), "D") {}
+    void HandleEvent(TEvent& event) override {
+      if (event.What == evCommand && event.Message.Command == 300) throw std::runtime_error("x");
+      TDialog::HandleEvent(event);
+    }
+  };
+  TTestPlatform platform;
+  TProgram app(platform.Events, platform.Presenter);
+  auto dialog = std::make_unique<TFailing>();
+  platform.Events.Command(300);
+  EXPECT_THROW(app.DeskTop->ExecView(dialog.get()), std::runtime_error);
+  EXPECT_EQ(dialog->Owner, nullptr);
+  EXPECT_FALSE(dialog->GetState(sfModal));
+  EXPECT_EQ(app.TopView(), &app);
+  EXPECT_EQ(app.DeskTop->Current, nullptr);
+  dialog.reset();
+  app.Redraw();
+  EXPECT_EQ(platform.Text(10, 3, 3), "░░░");
 }
 
 // Records what reaches it before the dialog's own handling.
