@@ -5,5 +5,8 @@
 #include "checker/mapcheck_run.h"
 
 int main() {
+  // Unsynced streams report a failed read of standard input as an error;
+  // the C streams beneath would make it look like the end of the input.
+  std::ios::sync_with_stdio(false);
   return rally::RunMapCheck(std::cin, std::cout, std::cerr);
 }

@@ -38,12 +38,18 @@ TEST(MapcheckProgramTest, ChecksAMapAndStopsOnAMissingOne) {
   EXPECT_EQ(empty.Out, "Nazev datoveho souboru: ");
 }
 
-TEST(MapcheckProgramTest, WriteErrorOnStandardOutputIsStop101) {
+TEST(MapcheckProgramTest, ConsoleReadOrWriteErrorIsTheStop) {
   TempDir dir;
   testing::WriteFileBytes(dir.File("ok.map"), MutualMap());
   const auto run = RunProgram(MAPCHECK_PATH, dir.Path(), "ok.map\n", {.StdoutPath = "/dev/full"});
   EXPECT_EQ(run.ExitStatus, 101);
   EXPECT_NE(run.Err.find("Runtime error 101 at "), std::string::npos) << run.Err;
+
+  // A folder as standard input cannot be read: no answer, not an empty one.
+  const auto unreadable = RunProgram(MAPCHECK_PATH, dir.Path(), "", {.StdinPath = dir.Path()});
+  EXPECT_EQ(unreadable.ExitStatus, 100);
+  EXPECT_EQ(unreadable.Out, "Nazev datoveho souboru: ");
+  EXPECT_EQ(unreadable.Err, "Runtime error 100 at 0005:0002.\n");
 }
 
 TEST(MapcheckProgramTest, ReadsAWriteProtectedMap) {

@@ -90,6 +90,7 @@ CommandResult RunProgram(const std::string& program, const std::string& dir, std
                          const RunOptions& options, const std::vector<std::string>& args) {
   const std::string in = dir + "/.stdin", out = dir + "/.stdout", err = dir + "/.stderr";
   WriteFileBytes(in, input);
+  const std::string inSource = options.StdinPath.empty() ? in : options.StdinPath;
   const std::string outTarget = options.StdoutPath.empty() ? out : options.StdoutPath;
   const std::string asUser = options.Unprivileged && RunningAsRoot()
                                  ? "setpriv --reuid=nobody --regid=nogroup --clear-groups "
@@ -97,8 +98,8 @@ CommandResult RunProgram(const std::string& program, const std::string& dir, std
   std::string argText;
   for (const std::string& arg : args) argText += " " + ShellQuoted(arg);
   const std::string command = "cd " + ShellQuoted(dir) + " && " + asUser + ShellQuoted(program) +
-                              argText + " <" + ShellQuoted(in) + " >" + ShellQuoted(outTarget) +
-                              " 2>" + ShellQuoted(err);
+                              argText + " <" + ShellQuoted(inSource) + " >" +
+                              ShellQuoted(outTarget) + " 2>" + ShellQuoted(err);
   CommandResult result;
   const int status = std::system(command.c_str());
   result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -52,8 +52,9 @@ struct CommandResult {
   std::string Err;
 };
 struct RunOptions {
-  std::string StdoutPath;     // standard output goes here instead (say, /dev/full)
+  std::string StdoutPath{};   // standard output goes here instead (say, /dev/full)
   bool Unprivileged = false;  // as root, run as the user "nobody"
+  std::string StdinPath{};    // standard input comes from here instead of `input`
 };
 // The arguments reach the program each as it stands.
 CommandResult RunProgram(const std::string& program, const std::string& dir, std::string_view input,

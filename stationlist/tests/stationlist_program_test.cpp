@@ -30,11 +30,17 @@ TEST(StationlistProgramTest, WritesStaniceTxtInTheCurrentFolder) {
   EXPECT_EQ(ReadFileBytes(dir.File("stanice.txt")), "  2 Brno\r\n  1 Zlin\r\n");
 }
 
-TEST(StationlistProgramTest, MissingMapCreatesNoList) {
+TEST(StationlistProgramTest, MissingMapOrUnreadableInputCreatesNoList) {
   TempDir dir;
   const auto run = RunProgram(STATIONLIST_PATH, dir.Path(), "missing.map\n");
   EXPECT_EQ(run.ExitStatus, 2);
   EXPECT_EQ(run.Err, "Runtime error 002 at 0006:0003.\n");
+  EXPECT_FALSE(testing::PathExists(dir.File("stanice.txt")));
+
+  // Standard input that cannot be read is no empty name to pass on.
+  const auto unreadable = RunProgram(STATIONLIST_PATH, dir.Path(), "", {.StdinPath = dir.Path()});
+  EXPECT_EQ(unreadable.ExitStatus, 100);
+  EXPECT_EQ(unreadable.Err, "Runtime error 100 at 0006:0002.\n");
   EXPECT_FALSE(testing::PathExists(dir.File("stanice.txt")));
 }
 
