@@ -191,6 +191,9 @@ int SaveMapFile(const std::string& fileName, const StationTable& table, std::siz
   // The rename would replace a write-protected map as long as its folder is
   // writable; refuse as opening it for writing would.
   if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  // A folder that takes no new files still lets a writable map be rewritten.
+  if (::faccessat(AT_FDCWD, DirectoryOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return WriteInPlace(target, bytes);
   return WriteReplacing(target, &st, bytes);
 }
 

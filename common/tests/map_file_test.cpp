@@ -235,6 +235,22 @@ TEST(SaveMapFileTest, RefusesAWriteProtectedMap) {
   EXPECT_EQ(ReadFileBytes(map), "old");
 }
 
+TEST(SaveMapFileTest, RewritesAWritableMapInAFolderThatTakesNoNewFiles) {
+  TempDir dir;
+  const std::string map = dir.File("map");
+  WriteFileBytes(map, std::string(200, 'o'));
+  ::chmod(map.c_str(), 0666);
+  ::chmod(dir.Path().c_str(), 0755);  // not the unprivileged user's to add files to
+  StationTable table;
+  table.Records.push_back(Station("New"));
+  const int status = testing::RunInChild([&] {
+    if (!testing::DropPrivileges()) return 10;
+    return SaveMapFile(map, table, 1);
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadFileBytes(map), RecordBytes(Station("New")));
+}
+
 TEST(SaveMapFileTest, FailsInAMissingFolder) {
   TempDir dir;
   StationTable table;
