@@ -81,9 +81,17 @@ void TFrame::HandleEvent(TEvent& event) {
 }
 
 void TFrame::SetState(std::uint16_t state, bool enable) {
-  const std::uint16_t before = State;
-  TView::SetState(state, enable);
-  if (((before ^ State) & (sfActive | sfDragging)) != 0) DrawView();
+  // The frame's look follows its window, which redraws itself on these;
+  // a redraw of the frame alone would wipe what the window draws over it.
+  constexpr std::uint16_t kQuiet = sfActive | sfDragging;
+  const auto quiet = static_cast<std::uint16_t>(state & kQuiet);
+  if (enable) {
+    State |= quiet;
+  } else {
+    State &= static_cast<std::uint16_t>(~quiet);
+  }
+  const auto rest = static_cast<std::uint16_t>(state & ~kQuiet);
+  if (rest != 0) TView::SetState(rest, enable);
 }
 
 void TFrame::Drag(const TEvent& event) {

@@ -53,6 +53,27 @@ TEST_F(TWindows, FrameIsDoubleWithCloseBoxWhileActiveSingleOtherwise) {
   EXPECT_EQ(Platform.Cell(10, 3).Attr, 0x70);
 }
 
+TEST_F(TWindows, WhatAWindowDrawsOverItsInsideSurvivesFocusAndDragging) {
+  struct TMarked : TWindow {
+    TMarked() : TWindow(TRect(10, 2, 40, 8), "M", wnNoNumber) {}
+    void Draw() override {
+      TWindow::Draw();
+      WriteStr(2, 1, "mark", wcText);
+    }
+  };
+  auto* marked = App.DeskTop->Insert(std::make_unique<TMarked>());
+  App.DeskTop->Insert(std::make_unique<TWindow>(TRect(50, 10, 60, 15), "", wnNoNumber));
+  EXPECT_FALSE(marked->GetState(sfActive));
+  EXPECT_EQ(App.ScreenContent().Text(12, 4, 4), "mark");
+  marked->Select();
+  EXPECT_EQ(App.ScreenContent().Text(12, 4, 4), "mark");
+  Platform.Events.MouseDown(20, 3)
+      .Then([&] { EXPECT_EQ(Platform.Text(12, 4, 4), "mark"); })
+      .MouseUp(20, 3);
+  App.Run();
+  EXPECT_EQ(Platform.Text(12, 4, 4), "mark");
+}
+
 TEST_F(TWindows, DraggingTheTopLineMovesTheWindowWithinTheDeskTop) {
   TDialog* dialog = AddDialog();
   Platform.Events.Drag(20, 3, 25, 6)
