@@ -73,6 +73,18 @@ TEST(EventLoop, RunEndsOnQuitAndWhenTheInputEnds) {
   EXPECT_EQ(platform.Events.ClosedCount(), 1);
 }
 
+TEST(EventLoop, InputGoneForGoodEndsTheRunThoughAWindowRefusesToQuit) {
+  struct TStubborn : TWindow {
+    TStubborn() : TWindow(TRect(0, 0, 10, 5), "", wnNoNumber) {}
+    bool Valid(std::uint16_t command) override { return command != cmQuit; }
+  };
+  TTestPlatform platform;
+  TProgram app(platform.Events, platform.Presenter);
+  app.DeskTop->Insert(std::make_unique<TStubborn>());
+  app.Run();
+  EXPECT_EQ(platform.Events.ClosedCount(), 2);
+}
+
 // Opens a box on command 300, the way the editor's dialogs ask questions.
 class TOpener : public TDialog {
  public:
