@@ -68,6 +68,8 @@ void TerminalConsole::EmitColours() {
 }
 
 void TerminalConsole::NoticeBreak() {
+  // A script is read ahead in blocks; its Ctrl-C counts where it stands.
+  if (!reader_.IsTerminal()) return;
   reader_.TakeWaitingBytes();
   if (!reader_.KeyWaiting(term::kKeyCtrlC)) return;
   reader_.DropWaiting();

@@ -40,7 +40,8 @@ class TerminalConsole : public Console {
   void Finish() noexcept;
 
  private:
-  // Ctrl-C typed while the program writes counts as soon as it is seen.
+  // Ctrl-C typed on a terminal while the program writes counts as soon as
+  // it is seen.
   void NoticeBreak();
   void Emit(std::string_view bytes);
   void EmitColours();

@@ -121,6 +121,16 @@ TEST(TerminalConsole, CtrlCIsCtrlBreak) {
   EXPECT_THROW(screen.ReadLine(), CtrlBreak);
 }
 
+TEST(TerminalConsole, AScriptedCtrlCCountsWhereItStands) {
+  Script script("ab\x03");
+  TerminalConsole screen(script.InputFd(), script.OutputFd());
+  EXPECT_EQ(screen.ReadKey().CharCode(), 'a');
+  screen.Write("a");  // the keys before it are not cut short
+  screen.LineEnd();
+  EXPECT_EQ(screen.ReadKey().CharCode(), 'b');
+  EXPECT_THROW(screen.ReadKey(), CtrlBreak);
+}
+
 TEST(TerminalConsole, LineInputEchoesAndErases) {
   Script script(
       "ab\x7f\x08\x7f"
