@@ -107,7 +107,8 @@ class TView {
   // Colour number -> attribute through the palette chain.
   std::uint8_t GetColor(std::uint8_t color) const;
 
-  // Drawing, in the view's own coordinates; clipped.
+  // Drawing, in the view's own coordinates; clipped. WriteBuf takes h rows
+  // of w cells one after another from buf.
   void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf);
   void WriteLine(int x, int y, int w, int h, const TDrawBuffer& buf);   // one line, h rows
   void WriteChar(int x, int y, char c, std::uint8_t color, int count);  // color: palette number
