@@ -52,14 +52,20 @@ TEST(MapcheckProgramTest, ConsoleReadOrWriteErrorIsTheStop) {
   EXPECT_EQ(unreadable.Err, "Runtime error 100 at 0005:0002.\n");
 }
 
-TEST(MapcheckProgramTest, ReadsAWriteProtectedMap) {
+TEST(MapcheckProgramTest, ReadsAWriteProtectedMapButStopsOnAnUnreadableOne) {
   TempDir dir;
   testing::WriteFileBytes(dir.File("ok.map"), MutualMap());
   ::chmod(dir.File("ok.map").c_str(), 0444);
-  const auto run =
-      RunProgram(MAPCHECK_PATH, dir.Path(), "ok.map\n", {.StdoutPath = {}, .Unprivileged = true});
+  const testing::RunOptions asNobody{.StdoutPath = {}, .Unprivileged = true};
+  const auto run = RunProgram(MAPCHECK_PATH, dir.Path(), "ok.map\n", asNobody);
   EXPECT_EQ(run.ExitStatus, 0);
   EXPECT_EQ(run.Out, "Nazev datoveho souboru: Vše je v pořádku.\n");
+
+  ::chmod(dir.File("ok.map").c_str(), 0);
+  const auto denied = RunProgram(MAPCHECK_PATH, dir.Path(), "ok.map\n", asNobody);
+  EXPECT_EQ(denied.ExitStatus, 5);
+  EXPECT_EQ(denied.Out, "Nazev datoveho souboru: ");
+  EXPECT_EQ(denied.Err, "Runtime error 005 at 0005:0003.\n");
 }
 
 }  // namespace
