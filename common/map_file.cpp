@@ -83,6 +83,25 @@ int WriteInPlace(const std::string& target, const std::vector<unsigned char>& by
   return fd.Close();
 }
 
+// A regular file that cannot be replaced: the room is reserved first, so a
+// full disk or a size limit fails before a single old byte is overwritten.
+int RewriteRegularInPlace(const std::string& target, const struct stat& old,
+                          const std::vector<unsigned char>& bytes) {
+  UniqueFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+  if (!fd.Valid()) return errno;
+  const auto size = static_cast<off_t>(bytes.size());
+  if (size > 0) {
+    if (const int err = ::posix_fallocate(fd.Get(), 0, size)) {
+      if (::ftruncate(fd.Get(), old.st_size) != 0) { /* the size it had is all we can give back */
+      }
+      return err;
+    }
+  }
+  if (const int err = WriteAll(fd.Get(), bytes.data(), bytes.size())) return err;
+  if (::ftruncate(fd.Get(), size) != 0 || ::fsync(fd.Get()) != 0) return errno;
+  return fd.Close();
+}
+
 int WriteReplacing(const std::string& target, const struct stat* old,
                    const std::vector<unsigned char>& bytes) {
   const std::string dir = DirectoryOf(target);
@@ -193,7 +212,7 @@ int SaveMapFile(const std::string& fileName, const StationTable& table, std::siz
   if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
   // A folder that takes no new files still lets a writable map be rewritten.
   if (::faccessat(AT_FDCWD, DirectoryOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    return WriteInPlace(target, bytes);
+    return RewriteRegularInPlace(target, st, bytes);
   return WriteReplacing(target, &st, bytes);
 }
 

@@ -251,6 +251,26 @@ TEST(SaveMapFileTest, RewritesAWritableMapInAFolderThatTakesNoNewFiles) {
   EXPECT_EQ(ReadFileBytes(map), RecordBytes(Station("New")));
 }
 
+TEST(SaveMapFileTest, AFailedRewriteInPlaceLeavesTheOldMap) {
+  TempDir dir;
+  const std::string map = dir.File("map");
+  WriteFileBytes(map, std::string(10, 'o'));
+  ::chmod(map.c_str(), 0666);
+  ::chmod(dir.Path().c_str(), 0755);
+  StationTable table;
+  table.Records.push_back(Station("New"));
+  table.Records.push_back(Station("Newer"));
+  const int status = testing::RunInChild([&] {
+    if (!testing::DropPrivileges()) return 10;
+    ::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit { 20, 20 };
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return SaveMapFile(map, table, 2);
+  });
+  EXPECT_EQ(status, EFBIG);
+  EXPECT_EQ(ReadFileBytes(map), std::string(10, 'o'));
+}
+
 TEST(SaveMapFileTest, FailsInAMissingFolder) {
   TempDir dir;
   StationTable table;
