@@ -21,8 +21,11 @@ std::string ProgramFolder() {
 
 std::vector<std::string> HelpFileCandidates() {
   std::vector<std::string> candidates{kHelpFileName};
-  if (const std::string folder = ProgramFolder(); !folder.empty())
+  if (const std::string folder = ProgramFolder(); !folder.empty()) {
     candidates.push_back(folder + "/" + kHelpFileName);
+    // An installation moved to another prefix, or installed with --prefix.
+    candidates.push_back(folder + "/" + RALLY_HELP_DIR_FROM_PROGRAM + "/" + kHelpFileName);
+  }
   candidates.push_back(std::string(RALLY_HELP_DIR) + "/" + kHelpFileName);
   return candidates;
 }

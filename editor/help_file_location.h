@@ -1,6 +1,7 @@
 // Where the editor looks for its help topics file, in order: the current
-// directory, the folder of the running program (so a build tree works), and
-// the folder it was installed to.
+// directory, the folder of the running program (so a build tree works), the
+// data folder beside it (an installation under any prefix), and the folder
+// it was installed to.
 #pragma once
 
 #include <string>
