@@ -50,6 +50,8 @@ HelpLookup ReadTopic(TextLineReader& reader) {
 }  // namespace
 
 long ReadHelpNumberField(std::string_view field) {
+  // Only blanks may stand before the number; the shared parser skips tabs too.
+  if (field.find('\t') != std::string_view::npos) return -1;
   const auto value = ParseWholeNumber(field);
   if (!value || *value < 0 || *value > 65535) return -1;
   return static_cast<long>(*value);

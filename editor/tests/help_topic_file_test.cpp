@@ -28,7 +28,7 @@ TEST(HelpNumberFieldTest, ReadsTheFieldOrRefusesIt) {
   const std::vector<Case> cases = {
       {"65024", 65024}, {"  999", 999}, {"00042", 42}, {"$FE00", 65024}, {"+12", 12},
       {"12 ", -1},      {"", -1},       {"   ", -1},   {"12a", -1},      {"-1", -1},
-      {"65536", -1},    {"$", -1},      {"1 2", -1},
+      {"65536", -1},    {"$", -1},      {"1 2", -1},   {"\t12", -1},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadHelpNumberField(c.Field), c.Value) << c.Field;
 }
