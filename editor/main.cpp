@@ -1,4 +1,5 @@
 // zorvanek, the map editor.
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -12,6 +13,9 @@ int main() {
     std::fputs(rally::ui::kNoTerminalMessage, stderr);
     return 1;
   }
+  // A write beyond the file size limit must fail like any other write, so
+  // that the save reports it and the stations stay in the editor.
+  std::signal(SIGXFSZ, SIG_IGN);
   rally::editor::EditorState state;
   try {
     rally::editor::TEditorApp app(state);

@@ -127,6 +127,34 @@ keys Escape
 keys M-x
 wait_for "EDITOR-ENDED-0"
 
+# A save beyond the file size limit fails: the old file stays, the error
+# says why, and the stations are still in the dialog.
+tm kill-session -t e2e
+tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
+  "ulimit -f 1; $zorvanek; echo EDITOR-ENDED-\$?; sleep 30"
+wait_for "Jméno datového souboru"
+keys -l "mapa.dat"
+keys Enter
+wait_for "Alt-X Konec"
+keys F7
+wait_for "Celkem:   3"
+for _ in $(seq 1 15); do keys M-n; done  # 18 records: 1152 bytes, over 1024
+wait_for "Celkem:  18"
+keys M-u
+wait_for "Budu nahrávat obsah mapy na disk:"
+keys a
+wait_for "Mám přepsat soubor"
+keys a
+wait_for "Nemohu uložit mapu do souboru"
+wait_for "soubor by byl příliš velký"
+keys Enter
+wait_for "Celkem:  18"
+[ "$(stat -c %s "$work/mapa.dat")" = 192 ] || fail "the old map was not kept"
+[ -z "$(find "$work" -name '.mapa.dat.*')" ] || fail "the temporary file was left behind"
+keys Escape
+keys M-x
+wait_for "EDITOR-ENDED-0"
+
 if [ -n "$mapcheck" ]; then
   report=$(cd "$work" && echo "mapa.dat" | "$mapcheck")
   echo "$report" | grep -qF "Vše je v pořádku." || fail "mapcheck said: $report"
