@@ -91,6 +91,14 @@ void OnStop(int) {
   sigaddset(&stop, SIGTSTP);
   ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   ::raise(SIGTSTP);  // stops here; SIGCONT sets raw mode again
+  if (g_leftForStop) {
+    // Not stopped after all (the kernel drops the stop in an orphaned
+    // process group): take the terminal back at once.
+    g_leftForStop = 0;
+    EnterRawMode();
+    g_redraw = 1;
+    detail::WakeFromSignal();
+  }
   SetHandler(SIGTSTP, OnStop, SA_RESTART, nullptr);
   errno = saved;
 }

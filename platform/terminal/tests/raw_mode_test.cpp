@@ -30,7 +30,7 @@ std::size_t Count(const std::string& text, std::string_view part) {
   return n;
 }
 
-enum class WayOut { Return, Terminate, Exit, Signal, StopAndContinue };
+enum class WayOut { Return, Terminate, Exit, Signal, StopAndContinue, StopInOwnSession };
 
 // The child turns raw mode on with a pair of modes, then leaves as asked.
 pid_t StartChild(const Pty& pty, WayOut way) {
@@ -38,6 +38,10 @@ pid_t StartChild(const Pty& pty, WayOut way) {
   if (pid != 0) return pid;
   const rlimit noCore{0, 0};
   ::setrlimit(RLIMIT_CORE, &noCore);
+  // A group of its own keeps the stop from being dropped, whatever group the
+  // test runs in; a session of its own makes the group orphaned.
+  if (way == WayOut::StopAndContinue) ::setpgid(0, 0);
+  if (way == WayOut::StopInOwnSession) ::setsid();
   {
     RawMode raw(pty.Slave, pty.Slave);
     raw.AddModes("<on>", "<off>");
@@ -52,6 +56,7 @@ pid_t StartChild(const Pty& pty, WayOut way) {
       case WayOut::Signal:
         for (;;) ::pause();
       case WayOut::StopAndContinue:
+      case WayOut::StopInOwnSession:
         while (!TakeRedrawRequest()) ::poll(nullptr, 0, 10);
         [[maybe_unused]] const ssize_t n = ::write(pty.Slave, "<redraw>", 8);
         break;
@@ -121,6 +126,27 @@ TEST(RawMode, StopGivesTheTerminalBackAndContinueTakesItAgain) {
   ::kill(child, SIGCONT);
   EXPECT_TRUE(pty.ReadUntil("<on>", stoppedAt));
   EXPECT_TRUE(pty.ReadUntil("<redraw>", stoppedAt));
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(Cooked(pty.Slave));
+}
+
+// The kernel does not stop an orphaned process group: the terminal is given
+// back for a moment only, and the screen drawn again.
+TEST(RawMode, AStopThatDoesNotHappenTakesTheTerminalBackAtOnce) {
+  Pty pty;
+  ASSERT_GE(pty.Master, 0);
+  const pid_t child = StartChild(pty, WayOut::StopInOwnSession);
+  ASSERT_TRUE(pty.ReadUntil("<on>"));
+  const std::size_t runningAt = pty.Seen.size();
+  ::kill(child, SIGTSTP);
+  ASSERT_TRUE(pty.ReadUntil("<off>", runningAt));
+  const std::size_t leftAt = pty.Seen.find("<off>", runningAt);
+  EXPECT_TRUE(pty.ReadUntil("<on>", leftAt));
+  const bool redrawn = pty.ReadUntil("<redraw>", leftAt);
+  EXPECT_TRUE(redrawn);
+  if (!redrawn) ::kill(child, SIGKILL);  // it would wait for ever
+  int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_TRUE(Cooked(pty.Slave));
