@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/terminal/wakeup.h"
 
@@ -28,7 +29,17 @@ void InputReader::ReadSome() {
   char bytes[4096];
   const ssize_t n = ::read(fd_, bytes, sizeof bytes);
   if (n > 0) {
-    decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)), Clock::now());
+    std::string_view text(bytes, static_cast<std::size_t>(n));
+    std::string script;
+    if (!terminal_) {
+      // A script written with CR LF line ends means one Enter per line.
+      for (const char c : text) {
+        if (!(c == '\n' && afterCr_)) script += c;
+        afterCr_ = c == '\r';
+      }
+      text = script;
+    }
+    decoder_.Feed(text, Clock::now());
   } else if (n == 0 || errno == EIO) {
     ended_ = true;  // end of file, or a terminal that hung up
   } else if (errno != EINTR && errno != EAGAIN) {

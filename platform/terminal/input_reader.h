@@ -47,6 +47,7 @@ class InputReader {
   int fd_;
   bool terminal_;
   bool ended_ = false;
+  bool afterCr_ = false;  // script input: the last byte read was CR
   int readErrno_ = 0;
   InputDecoder decoder_;
   std::deque<InputEvent> ready_;

@@ -60,6 +60,20 @@ TEST_F(PipeInput, ScriptIsReadInOrderWithoutTimingToItsEnd) {
   EXPECT_EQ(reader.Wait(-1ms, event), InputReader::Status::EndOfInput);
 }
 
+TEST_F(PipeInput, CrLfInAScriptIsOneEnterAndALoneLfIsOneToo) {
+  Send("1\r");
+  Send("\n2\n3\r\r");
+  CloseWriteEnd();
+
+  InputReader reader(ReadEnd());
+  std::vector<std::uint16_t> keys;
+  InputEvent event;
+  while (reader.Wait(-1ms, event) == InputReader::Status::Event) keys.push_back(event.Key.KeyCode);
+  const std::vector<std::uint16_t> expected{0x0231, kKeyEnter, 0x0332,   kKeyEnter,
+                                            0x0433, kKeyEnter, kKeyEnter};
+  EXPECT_EQ(keys, expected);
+}
+
 TEST_F(PipeInput, WindowSizeSignalWakesTheWait) {
   WatchWindowSize();
   TakeWindowSizeChanged();
