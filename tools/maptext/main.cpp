@@ -1,6 +1,7 @@
 // maptext: a map data file as UTF-8 text, and back.
 //   maptext dump MAP          writes the text form of MAP to standard output
 //   maptext build TEXT MAP    builds MAP from the text form in TEXT
+//   maptext text FILE         writes a Kamenický text file of the suite as UTF-8
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -13,6 +14,7 @@
 #include "common/runtime_error.h"
 #include "common/system_error_text.h"
 #include "common/unique_fd.h"
+#include "tools/maptext/kamenicky_text_file.h"
 #include "tools/maptext/map_text.h"
 
 namespace {
@@ -72,6 +74,16 @@ int Build(const std::string& textName, const std::string& mapName) {
   return 0;
 }
 
+int Text(const std::string& fileName) {
+  std::string bytes;
+  if (const int err = ReadWholeFile(fileName, bytes))
+    return Fail("nelze přečíst " + fileName + ": " + Reason(err));
+  std::cout << KamenickyTextFileToUtf8(bytes);
+  std::cout.flush();
+  if (!std::cout) return Fail("nelze zapsat text na standardní výstup");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,11 +91,14 @@ int main(int argc, char** argv) {
   try {
     if (command == "dump" && argc == 3) return Dump(argv[2]);
     if (command == "build" && argc == 4) return Build(argv[2], argv[3]);
+    if (command == "text" && argc == 3) return Text(argv[2]);
   } catch (const RuntimeError&) {
     return Fail("chyba při čtení mapy");
   }
   std::cerr << "Použití: maptext dump MAPA\n"
                "         maptext build TEXT MAPA\n"
-               "dump vypíše mapu jako text (UTF-8), build z takového textu mapu sestaví.\n";
+               "         maptext text SOUBOR\n"
+               "dump vypíše mapu jako text (UTF-8), build z takového textu mapu sestaví,\n"
+               "text vypíše textový soubor v kódu Kamenických (stanice.txt, zápis jízd) v UTF-8.\n";
   return kUsage;
 }

@@ -27,6 +27,18 @@ TEST(MaptextProgramTest, BuildsAndDumpsAMap) {
       << dump.Out;
 }
 
+TEST(MaptextProgramTest, ShowsAKamenickyTextFileAsUtf8) {
+  TempDir dir;
+  WriteFileBytes(dir.File("stanice.txt"), "  5 Kol\xA1n\r\n  4 Pe\x87ky\r\n");
+  const auto text = RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"text", "stanice.txt"});
+  EXPECT_EQ(text.ExitStatus, 0) << text.Err;
+  EXPECT_EQ(text.Out, "  5 Kolín\n  4 Pečky\n");
+
+  const auto missing = RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"text", "none"});
+  EXPECT_EQ(missing.ExitStatus, 1);
+  EXPECT_EQ(missing.Err, "maptext: nelze přečíst none: soubor nebo adresář neexistuje\n");
+}
+
 TEST(MaptextProgramTest, FailuresAreReportedInCzech) {
   TempDir dir;
   WriteFileBytes(dir.File("bad.txt"), "1 \"A\" \"\"\n\n3 \"C\" \"\"\n");
