@@ -128,10 +128,12 @@ void TStationDialog::MoveTo(std::size_t k) {
 }
 
 void TStationDialog::NewStation() {
-  if (Current > kNoStation) StoreCurrent();
+  // The new station is there before the shown one is stored, so that a link
+  // to it, typed just before, is kept.
+  ClearStationRecord(State.Table.Records.at(State.Table.StationCount + 1));
   ++State.Table.StationCount;
+  if (Current > kNoStation) StoreCurrent();
   Current = static_cast<std::uint16_t>(State.Table.StationCount);
-  ClearStationRecord(State.Table.Records.at(Current));
   ShowStation(Current);
   NameLine->Select();
   NameLine->SelectAll(false);

@@ -182,6 +182,19 @@ TEST_F(StationDialogTest, ACommandChecksTheFocusedFieldBeforeStoring) {
   RunDialog();
 }
 
+TEST_F(StationDialogTest, ANewStationCanBeNamedAsNeighbourJustBeforeItIsMade) {
+  WriteMap({Station("Praha")});
+  // Station 1, north number 2: the station that Alt+N makes.
+  Events.Type("2").Alt('n').Then([&] {
+    EXPECT_EQ(State.Table.StationCount, 2u);
+    EXPECT_EQ(State.Table.Records[1].Link(1).Neighbour, 2);
+  });
+  // Station 2, north number 4: beyond even the station made next.
+  Events.Key(kbTab).Key(kbTab).Type("4").Alt('n').Then(
+      [&] { EXPECT_EQ(State.Table.Records[2].Link(1).Neighbour, 0); });
+  RunDialog();
+}
+
 TEST_F(StationDialogTest, GoToIsEnabledOnlyForAnotherStationOfTheMap) {
   std::vector<StationRecord> map = Numbered(7);
   map[2] = Station("Tři", "", {{3, 7, 12}, {4, 3, 1}, {5, 9, 1}});
