@@ -78,6 +78,21 @@ keys M-x
 wait_for "EDITOR-ENDED-0"
 tm kill-session -t e2e
 
+# Declining to create a missing map ends the editor normally, no file made.
+tm new-session -d -s e2e -x 80 -y 25 -c "$work" "$zorvanek; echo EDITOR-ENDED-\$?; sleep 30"
+wait_for "Jméno datového souboru"
+keys -l "nic.dat"
+keys Enter
+wait_for "Alt-X Konec"
+keys F7
+wait_for "mám vytvořit nový soubor ?"
+keys n
+wait_for "V tomto případě musím skončit"
+keys Enter
+wait_for "EDITOR-ENDED-0"
+[ ! -e "$work/nic.dat" ] || fail "a declined map was created"
+tm kill-session -t e2e
+
 start
 keys F7
 wait_for "mám vytvořit nový soubor ?"

@@ -84,6 +84,18 @@ TEST_F(EditorAppTest, AMissingMapIsCreatedEmptyOnYesUnderItsCzechName) {
   App.RunSession();
 }
 
+TEST_F(EditorAppTest, AnEmptyMapFileOpensTheDialogWithoutAQuestion) {
+  StartWith(WriteMap({}));
+  Events.Key(kbF7).Then([&] {
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(DialogText(43, 1, 3), "  0");
+    EXPECT_FALSE(ScreenShows("Nenalezl jsem data,"));
+  });
+  Events.Key(kbEsc).Key(kbAltX);
+  App.RunSession();
+  EXPECT_EQ(MapBytes(), "");
+}
+
 TEST_F(EditorAppTest, DecliningToCreateTheMapEndsTheProgram) {
   for (const std::uint16_t answer : {std::uint16_t('n'), kbEsc}) {
     EditorState state;

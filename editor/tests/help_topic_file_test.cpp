@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/runtime_error.h"
 #include "editor/tests/temp_folder.h"
 
 namespace rally::editor {
@@ -87,6 +88,16 @@ TEST_F(HelpTopicFileTest, MissingFileAndFallbackToTheNextCandidate) {
   EXPECT_EQ(LookUpHelpTopic({folder.Path("")}, 7).Status, HelpLookupStatus::FileMissing);
   const std::string second = folder.Write("second.hlp", "!7\n05    1\n-\nhere\n");
   EXPECT_EQ(LookUpHelpTopic({folder.Path("none.hlp"), second}, 7).Status, HelpLookupStatus::Found);
+}
+
+// Reading this file fails after it has been opened.
+TEST_F(HelpTopicFileTest, ReadErrorAfterTheOpenIsTheStop100) {
+  try {
+    LookUpHelpTopic({"/proc/self/mem"}, 7);
+    ADD_FAILURE() << "no stop";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.Code(), kErrorDiskRead);
+  }
 }
 
 }  // namespace
