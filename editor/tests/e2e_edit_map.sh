@@ -93,6 +93,16 @@ wait_for "EDITOR-ENDED-0"
 [ ! -e "$work/nic.dat" ] || fail "a declined map was created"
 tm kill-session -t e2e
 
+# A help file that fails to read after its open is the run-time error stop.
+ln -s /proc/self/mem "$work/zorvanek.hlp"
+tm new-session -d -s e2e -x 80 -y 25 -c "$work" "$zorvanek; echo EDITOR-ENDED-\$?; sleep 30"
+wait_for "Jméno datového souboru"
+keys F1
+wait_for "Runtime error 100 at "
+wait_for "EDITOR-ENDED-100"
+rm "$work/zorvanek.hlp"
+tm kill-session -t e2e
+
 start
 keys F7
 wait_for "mám vytvořit nový soubor ?"
