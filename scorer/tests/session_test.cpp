@@ -145,6 +145,31 @@ TEST_F(SessionTest, ALargerMapIsUsedWholeAndAPartRecordIgnored) {
                              "Číslo startovní stanice: 600", "", "S600                ^C"}));
 }
 
+// An empty file holds no station; 100 bytes hold one. Numbers beyond N name
+// empty stations that a link may lead to, but that lead nowhere.
+TEST_F(SessionTest, SmallMapsAndTheEmptyStationsBeyondThem) {
+  const std::string twoStations = testing::MapBytes(testing::MakeLine(2, 5));
+  struct Case {
+    std::string Bytes;
+    std::vector<std::string> Rows;
+  };
+  const Case cases[] = {
+      {"", {"Mapa obsahuje 0 stanic", "", "Číslo startovní stanice: 1", "", Spaces(20) + "^C"}},
+      {twoStations.substr(0, 100),
+       {"Mapa obsahuje 1 stanic", "", "Číslo startovní stanice: 1", "",
+        "S1" + Spaces(18) + "  -  " + Spaces(27) + "   5 km   ^C"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Rows.front());
+    rally::testing::WriteFileBytes("small.map", c.Bytes);
+    screen = MemoryConsole();
+    screen.TypeLine("1");
+    screen.TypeText(";;");  // the second step finds no link in the empty station
+    EXPECT_EQ(Run({"small.map", "/u-"}), 255);
+    EXPECT_EQ(Rows(7, 11), c.Rows);
+  }
+}
+
 TEST_F(SessionTest, F10DropsAParticipantWithLegs) {
   screen.TypeLine("1");
   screen.TypeText(";");
