@@ -63,6 +63,34 @@ TEST_F(NumericFieldTest, RefusedEditsLeaveTextCursorAndSelection) {
   Run();
 }
 
+TEST_F(NumericFieldTest, AFullFieldTakesADigitOnlyOverASelectionOrInOverwriteMode) {
+  struct Case {
+    const char* Start;
+    std::uint16_t Keys[2];  // before typing; 0 for none
+    const char* Typed;
+    const char* Text;
+  };
+  const Case cases[] = {
+      {"1234", {0, 0}, "5", "5"},               // the whole text was selected
+      {"1234", {kbEnd, 0}, "5", "1234"},        // no room for a fifth digit
+      {"1234", {kbHome, kbIns}, "56", "5634"},  // overwrite mode
+      {"  12", {kbHome, kbIns}, "9", "  12"},   // "9 12" has a blank after a digit
+  };
+  for (const Case& c : cases) {
+    Events.Then([&, c] {
+      Field->OverwriteMode = false;
+      Field->SetNumberText(c.Start);
+    });
+    for (const std::uint16_t key : c.Keys)
+      if (key != 0) Events.Key(key);
+    Events.Type(c.Typed).Then([&, c] {
+      EXPECT_EQ(Field->Data, c.Text) << c.Start << " + " << c.Typed;
+      EXPECT_EQ(Field->Value, std::stoi(c.Text)) << c.Typed;
+    });
+  }
+  Run();
+}
+
 TEST_F(NumericFieldTest, TheButtonLettersGoOnUntouched) {
   for (const char letter : std::string("dDgGnNpPsS")) {
     TEvent key = TEvent::Key(static_cast<std::uint16_t>(static_cast<unsigned char>(letter)));

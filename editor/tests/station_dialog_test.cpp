@@ -139,6 +139,52 @@ TEST_F(StationDialogTest, MovesBetweenStationsStoringTheOneLeft) {
   EXPECT_EQ(MapBytes().size(), 5 * kStationRecordSize);  // nothing saved
 }
 
+TEST_F(StationDialogTest, TwentyCharacterNameAndEightCharacterAbbreviationFillTheirFields) {
+  WriteMap({Station("Dvacet znaků přesně!", "ABCDEFGH")});
+  const auto expectFilled = [&] {
+    Events.Then([&] {
+      EXPECT_EQ(DialogText(10, 2, 22), " Dvacet znaků přesně! ");  // no scroll marks
+      EXPECT_EQ(DialogText(35, 2, 10), " ABCDEFGH ");
+    });
+  };
+  expectFilled();
+  Events.Key(kbShiftTab);
+  expectFilled();
+  Events.Key(kbShiftTab);
+  expectFilled();
+  RunDialog();
+}
+
+TEST_F(StationDialogTest, LettersInANumberFieldPressDalsiNovaPredchoziOrAreRefused) {
+  WriteMap({Station("Praha"), Station("Kolín", "", {{1, 1, 60}}), Station("Brno")});
+  const auto expectAt = [&](std::uint16_t k, const char* north) {
+    Events.Then([&, k, north] {
+      ASSERT_NE(Dialog(), nullptr);  // no box came up
+      EXPECT_EQ(Dialog()->Current, k);
+      EXPECT_EQ(Dialog()->GetFocusCode(), kFocusNeighbour + 1);
+      EXPECT_EQ(DialogText(11, 4, 4), north);
+    });
+  };
+  // Station 2, north number 1: "~J~di na" is enabled, yet u and j are only
+  // refused as no digits.
+  Events.Key(kbPgUp).Type("uj");
+  expectAt(2, "   1");
+  Events.Type("d");
+  expectAt(3, "   0");
+  Events.Type("P");
+  expectAt(2, "   1");
+  Events.Type("gGsS");
+  expectAt(2, "   1");
+  // The distance field gets the focus with its text selected: a digit
+  // replaces the old number.
+  Events.Key(kbTab).Type("7").Then([&] { EXPECT_EQ(Dialog()->DistanceLine[0]->Data, "7"); });
+  Events.Key(kbShiftTab).Type("N").Then([&] {
+    EXPECT_EQ(Dialog()->Current, 4);
+    EXPECT_EQ(State.Table.Records[2].Link(1).DistanceKm, 7);
+  });
+  RunDialog();
+}
+
 TEST_F(StationDialogTest, LeavingANumberOrDistanceFieldChecksAndAlignsIt) {
   WriteMap({Station("Praha"), Station("Kolín"), Station("Brno")});
   struct Case {
@@ -273,6 +319,8 @@ TEST_F(StationDialogTest, EnterAndTheArrowsMoveTheFocus) {
   note();
   Events.Key(kbShiftTab).Key(kbUp);
   note();  // north-east number, up to north number
+  Events.Key(kbUp);
+  note();  // north number: nothing above
   for (int i = 0; i < 7; ++i) Events.Key(kbDown);
   Events.Key(kbTab).Key(kbDown);
   note();  // north-west distance: nothing below
@@ -280,7 +328,7 @@ TEST_F(StationDialogTest, EnterAndTheArrowsMoveTheFocus) {
   note();  // "~D~alší"
   Events.Key(kbEnter).Then([&] { EXPECT_EQ(Dialog()->Current, 2); });
   RunDialog();
-  const std::vector<std::uint8_t> expected = {1, 2, 11, 21, 21, 22, 11, 28, 0};
+  const std::vector<std::uint8_t> expected = {1, 2, 11, 21, 21, 22, 11, 11, 28, 0};
   EXPECT_EQ(seen, expected);
 }
 
