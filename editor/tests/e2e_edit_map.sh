@@ -2,35 +2,10 @@
 # End to end: the real editor in tmux creates a map of three linked stations,
 # saves it and finds it again after a restart; the checker finds it in order.
 # Usage: e2e_edit_map.sh ZORVANEK [MAPCHECK]
-set -euo pipefail
-command -v tmux >/dev/null || { echo "tmux is missing"; exit 77; }
 zorvanek=$(realpath "$1")
 mapcheck=${2:+$(realpath "$2")}
+source "$(dirname "$0")/../../testing/tmux_driver.sh"
 
-work=$(mktemp -d)
-socket="zorvanek-e2e-$$-$RANDOM"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-tm() { tmux -L "$socket" "$@"; }
-screen() { tm capture-pane -p -t e2e; }
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- screen:" >&2
-  screen >&2 || true
-  exit 1
-}
-# Waits until the screen shows the text (a fixed string).
-wait_for() {
-  for _ in $(seq 1 200); do
-    if screen | grep -qF -- "$1"; then return 0; fi
-    sleep 0.05
-  done
-  fail "never showed: $1"
-}
 keys() { tm send-keys -t e2e "$@"; sleep 0.1; }
 start() {
   tm new-session -d -s e2e -x 80 -y 25 -c "$work" "$zorvanek; echo EDITOR-ENDED-\$?; sleep 30"

@@ -3,37 +3,10 @@
 # dialog, typing into its input line, a message box over it, the default
 # button, the menu and the end with Alt-X.
 # Usage: demo_e2e.sh FWDEMO
-set -euo pipefail
 demo=$1
+session=demo
+source "$(dirname "$0")/../../../../testing/tmux_driver.sh"
 
-command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 77; }
-
-socket="fwdemo-e2e-$$-$RANDOM"
-tm() { tmux -L "$socket" "$@"; }
-trap 'tm kill-server 2>/dev/null || true' EXIT
-
-screen() { tm capture-pane -p -t demo; }
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- screen:" >&2
-  screen >&2 || true
-  exit 1
-}
-# Waits until the screen shows the text (a fixed string), or no longer does.
-wait_for() {
-  for _ in $(seq 1 200); do
-    if screen | grep -qF -- "$1"; then return 0; fi
-    sleep 0.05
-  done
-  fail "never showed: $1"
-}
-wait_gone() {
-  for _ in $(seq 1 200); do
-    if ! screen | grep -qF -- "$1"; then return 0; fi
-    sleep 0.05
-  done
-  fail "still shows: $1"
-}
 keys() { tm send-keys -t demo "$@"; }
 # Waits until no entry of the menu bar is highlighted (green background),
 # so that a lone Esc is not read together with the next key as Alt.
