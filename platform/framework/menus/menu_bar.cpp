@@ -5,19 +5,13 @@
 #include "platform/framework/controls/hot_key.h"
 #include "platform/framework/group.h"
 #include "platform/framework/menus/menu_box.h"
+#include "platform/framework/menus/menu_palette.h"
 
 namespace rally::ui {
 
 namespace {
 
-constexpr std::uint8_t kNormal = 1;
-constexpr std::uint8_t kHot = 3;
-constexpr std::uint8_t kSelected = 4;
-constexpr std::uint8_t kSelectedHot = 6;
-constexpr std::array<std::uint8_t, 6> kMenuPalette = {
-    kAppMenuNormal,   kAppMenuDisabled,         kAppMenuHot,
-    kAppMenuSelected, kAppMenuSelectedDisabled, kAppMenuSelectedHot,
-};
+using namespace menu_colours;
 
 // Entries start one column in; each takes its name and a blank either side.
 constexpr int kFirstColumn = 1;

@@ -4,20 +4,14 @@
 #include <array>
 
 #include "platform/framework/controls/hot_key.h"
+#include "platform/framework/menus/menu_palette.h"
 #include "platform/framework/screen_buffer.h"
 
 namespace rally::ui {
 
 namespace {
 
-constexpr std::uint8_t kNormal = 1;
-constexpr std::uint8_t kHot = 3;
-constexpr std::uint8_t kSelected = 4;
-constexpr std::uint8_t kSelectedHot = 6;
-constexpr std::array<std::uint8_t, 6> kMenuPalette = {
-    kAppMenuNormal,   kAppMenuDisabled,         kAppMenuHot,
-    kAppMenuSelected, kAppMenuSelectedDisabled, kAppMenuSelectedHot,
-};
+using namespace menu_colours;
 
 // Single-line frame (Kamenický/PC box drawing bytes).
 constexpr char kHorizontal = static_cast<char>(0xC4);
