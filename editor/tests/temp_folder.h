@@ -1,27 +1,29 @@
 // A fresh folder under the system's temporary folder, removed with all its
-// files when the test ends.
+// files when the test ends; names are relative to it.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "common/tests/test_support.h"
 
 namespace rally::editor::testing {
 
 class TempFolder {
  public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::string Path(std::string_view name) const;
+  std::string Path(std::string_view name) const { return Dir.File(name); }
   // Writes a file of exactly these bytes and returns its path.
-  std::string Write(std::string_view name, std::string_view bytes) const;
-  std::string Read(std::string_view name) const;
+  std::string Write(std::string_view name, std::string_view bytes) const {
+    const std::string path = Path(name);
+    rally::testing::WriteFileBytes(path, bytes);
+    return path;
+  }
+  std::string Read(std::string_view name) const {
+    return rally::testing::ReadFileBytes(Path(name));
+  }
 
  private:
-  std::filesystem::path root_;
+  rally::testing::TempDir Dir;
 };
 
 }  // namespace rally::editor::testing

@@ -1,10 +1,6 @@
 #include "editor/boxes/tests/box_test_app.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <fstream>
-#include <stdexcept>
 
 #include "common/kamenicky.h"
 #include "editor/boxes/help_window.h"
@@ -36,17 +32,13 @@ std::unique_ptr<ui::TStatusLine> TBoxTestApp::InitStatusLine(const ui::TRect& ex
 }
 
 BoxTest::BoxTest() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "boxes-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-  Folder = pattern;
-  HelpPath = (Folder / kHelpFileName).string();
+  HelpPath = Folder.File(kHelpFileName);
   HelpFileSource = TestHelpFiles;
   App.InitScreenViews();
 }
 
 BoxTest::~BoxTest() {
   HelpFileSource = HelpFileCandidates;
-  std::filesystem::remove_all(Folder);
 }
 
 void BoxTest::WriteHelpFile(std::string_view utf8) {

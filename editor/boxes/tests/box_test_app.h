@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "common/tests/test_support.h"
 #include "platform/framework/application.h"
 #include "platform/framework/menus/status_line.h"
 #include "platform/framework/testing/test_platform.h"
@@ -47,7 +47,7 @@ class BoxTest : public ::testing::Test {
   ui::testing::TScriptedEvents& Events = Platform.Events;
 
  private:
-  std::filesystem::path Folder;
+  rally::testing::TempDir Folder;
 };
 
 }  // namespace rally::editor::testing
