@@ -38,7 +38,9 @@ status=0
 [ -s "$work/no-terminal.txt" ] || fail "without a terminal nothing was said"
 rm "$work/no-terminal.txt"
 
-tm start-server 2>/dev/null || true
+# A session of its own keeps the server up between the editor's runs: a
+# server that exits with its last session races the next new-session.
+tm new-session -d -s keeper -x 80 -y 25 "sleep 600"
 # The help file is found beside the program, not in the working folder.
 tm new-session -d -s e2e -x 80 -y 25 -c "$work" "$zorvanek; echo EDITOR-ENDED-\$?; sleep 30"
 tm set -g escape-time 0
