@@ -44,12 +44,8 @@ MapLoadResult LoadMapFile(const std::string& fileName, std::size_t capacity, Map
 // The encoded bytes of stations 1..count of the table, as the file holds them.
 std::vector<unsigned char> EncodeMap(const StationTable& table, std::size_t count);
 
-// Writes stations 1..count so that the old map is never lost: the new map
-// goes to a temporary file in the same folder, is flushed to disk and then
-// renamed over the old one, which keeps its permissions. A symbolic link is
-// followed; a file that is not a regular file (a device, a pipe), or a
-// writable map in a folder that takes no new files, is written in place. Returns 0, or the errno of
-// the failure, the old file untouched and no temporary file left behind.
+// Writes stations 1..count whole or not at all, as WriteFileAtomically
+// does: the old map is never lost. Returns 0 or the errno of the failure.
 int SaveMapFile(const std::string& fileName, const StationTable& table, std::size_t count);
 
 // Creates the file with no records, or truncates an existing one. Returns 0

@@ -33,6 +33,14 @@ void WriteFileBytes(const std::string& path, std::string_view bytes);
 std::string ReadFileBytes(const std::string& path);
 bool PathExists(const std::string& path);
 
+// The names in a folder, sorted: what a failed write may have left there.
+std::vector<std::string> FolderEntries(const std::string& dir);
+
+// In a child: mounts a tmpfs of `bytes` over `dir` in a mount namespace of
+// the child's own, a small disk to fill. False where the system does not
+// allow it (no root, no namespaces); the caller then says it is skipped.
+bool MountSmallDisk(const std::string& dir, std::size_t bytes);
+
 // Runs `body` in a forked child and returns its exit status (or 128 + the
 // signal that ended it). The child never returns into the test.
 int RunInChild(const std::function<int()>& body);

@@ -1,0 +1,125 @@
+#include "common/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "common/unique_fd.h"
+
+namespace rally {
+
+namespace {
+
+// Room for ".", the name and ".XXXXXX" within one file name.
+constexpr std::size_t kTempBaseMax = NAME_MAX - 8;
+
+std::string DirectoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The file a write replaces: symbolic links are followed to their target, so
+// the link stays and the file it points to gets the new bytes.
+int ResolveTarget(const std::string& fileName, std::string& target) {
+  target = fileName;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(target.c_str(), buffer, sizeof buffer - 1);
+    if (n < 0) return errno;
+    std::string link(buffer, static_cast<std::size_t>(n));
+    target = (link.front() == '/') ? link : DirectoryOf(target) + "/" + link;
+  }
+  return ELOOP;
+}
+
+int WriteInPlace(const std::string& target, std::string_view bytes) {
+  UniqueFd fd(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  if (!fd.Valid()) return errno;
+  if (const int err = WriteAll(fd.Get(), bytes.data(), bytes.size())) return err;
+  return fd.Close();
+}
+
+// A regular file that cannot be replaced: the room is reserved first, so a
+// full disk or a size limit fails before a single old byte is overwritten.
+int RewriteRegularInPlace(const std::string& target, const struct stat& old,
+                          std::string_view bytes) {
+  UniqueFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+  if (!fd.Valid()) return errno;
+  const auto size = static_cast<off_t>(bytes.size());
+  if (size > 0) {
+    if (const int err = ::posix_fallocate(fd.Get(), 0, size)) {
+      if (::ftruncate(fd.Get(), old.st_size) != 0) { /* the size it had is all we can give back */
+      }
+      return err;
+    }
+  }
+  if (const int err = WriteAll(fd.Get(), bytes.data(), bytes.size())) return err;
+  if (::ftruncate(fd.Get(), size) != 0 || ::fsync(fd.Get()) != 0) return errno;
+  return fd.Close();
+}
+
+int WriteReplacing(const std::string& target, const struct stat* old, std::string_view bytes) {
+  const std::string dir = DirectoryOf(target);
+  const auto slash = target.rfind('/');
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string temp = dir + "/." + base.substr(0, kTempBaseMax) + ".XXXXXX";
+  UniqueFd fd(::mkstemp(temp.data()));
+  if (!fd.Valid()) return errno;
+  int err = 0;
+  if (old != nullptr) {
+    // Keep the old file's permissions (and its owner where we may).
+    if (::fchmod(fd.Get(), old->st_mode & 07777) != 0) err = errno;
+    if (::fchown(fd.Get(), old->st_uid, old->st_gid) != 0) { /* not ours to give away */
+    }
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd.Get(), 0666 & ~mask) != 0) err = errno;
+  }
+  if (err == 0) err = WriteAll(fd.Get(), bytes.data(), bytes.size());
+  if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
+  if (const int closeErr = fd.Close(); err == 0) err = closeErr;
+  if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(temp.c_str());
+    return err;
+  }
+  UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dirFd.Valid()) ::fsync(dirFd.Get());
+  return 0;
+}
+
+}  // namespace
+
+int WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
+  // The OS takes a name only up to a NUL byte; a name holding one must not
+  // write the file named by its first part.
+  if (fileName.find('\0') != std::string::npos) return ENOENT;
+  std::string target;
+  if (const int err = ResolveTarget(fileName, target)) return err;
+  struct stat st;
+  if (::stat(target.c_str(), &st) != 0) {
+    if (errno != ENOENT) return errno;
+    return WriteReplacing(target, nullptr, bytes);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    return WriteInPlace(target, bytes);
+  }
+  // The rename would replace a write-protected file as long as its folder is
+  // writable; refuse as opening it for writing would.
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  // A folder that takes no new files still lets a writable file be rewritten.
+  if (::faccessat(AT_FDCWD, DirectoryOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return RewriteRegularInPlace(target, st, bytes);
+  return WriteReplacing(target, &st, bytes);
+}
+
+}  // namespace rally

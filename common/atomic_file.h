@@ -1,0 +1,26 @@
+// Writing a whole file so that its old contents are never lost.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rally {
+
+// Writes the bytes whole or not at all: they go to a temporary file in the
+// same folder, are flushed to disk and renamed over the name, so a reader
+// sees the old file or the new one and never a part. An existing file keeps
+// its permissions (and its owner where we may); a new one gets 0666 less
+// the umask. A symbolic link is followed and stays a link.
+//
+// Where a rename cannot be used the file is written in place: a file that is
+// not a regular file (a device, a pipe), and a writable file in a folder that
+// takes no new files; the room is reserved first there, so a full disk or a
+// size limit fails before a single old byte is overwritten.
+//
+// A write-protected file is refused (EACCES) even where its folder would let
+// a rename replace it, and a folder (EISDIR). Returns 0, or the errno of the
+// failure; then the old file is byte-identical and no temporary file is left.
+// SIGXFSZ must be ignored by the caller for a size limit to give EFBIG.
+int WriteFileAtomically(const std::string& fileName, std::string_view bytes);
+
+}  // namespace rally
