@@ -73,33 +73,15 @@ std::string KamenickyFileNameToUtf8(std::string_view kamenicky) {
 std::string Utf8ToKamenicky(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto b0 = static_cast<unsigned char>(utf8[i]);
-    if (b0 < 0x80) {
-      out += static_cast<char>(b0);
-      ++i;
-      continue;
+  while (!utf8.empty()) {
+    const Utf8Char c = DecodeUtf8(utf8);
+    utf8.remove_prefix(c.Length);
+    if (c.What != Utf8Char::Kind::Character) continue;
+    if (c.Code < 0x80) {
+      out += static_cast<char>(c.Code);
+    } else if (const int b = Reverse().Find(c.Code); b >= 0) {
+      out += static_cast<char>(b);
     }
-    int extra = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0) {  // stray continuation or invalid lead byte
-      ++i;
-      continue;
-    }
-    char32_t c = b0 & (0x3F >> extra);
-    std::size_t j = i + 1;
-    bool ok = true;
-    for (int k = 0; k < extra; ++k, ++j) {
-      if (j >= utf8.size() || (static_cast<unsigned char>(utf8[j]) & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      c = (c << 6) | (static_cast<unsigned char>(utf8[j]) & 0x3F);
-    }
-    i = ok ? j : i + 1;
-    if (!ok) continue;
-    const int b = Reverse().Find(c);
-    if (b >= 0) out += static_cast<char>(b);
   }
   return out;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/utf8.h"
+
 namespace rally {
 
 // What each byte shows as on a PC text screen. Bytes 0x00-0x1F and 0x7F are
@@ -91,25 +93,19 @@ struct Utf8Literal {
   constexpr std::size_t Size() const { return N - 1; }
 };
 
-// Decodes one UTF-8 sequence at s[i]; advances i. Only well-formed input is
-// expected here: program texts are written by us.
-constexpr char32_t DecodeUtf8At(const char* s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : 1;
-  char32_t c = b0 & (0x3F >> extra);
-  ++i;
-  for (int k = 0; k < extra; ++k, ++i) c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-  return c;
+// The character at s[i] of a program text; advances i. Our texts are
+// well-formed: anything else stops the build.
+constexpr char32_t DecodeUtf8At(const char* s, std::size_t size, std::size_t& i) {
+  const Utf8Char c = DecodeUtf8(std::string_view(s + i, size - i));
+  if (c.What != Utf8Char::Kind::Character) throw "malformed UTF-8 in a program text";
+  i += c.Length;
+  return c.Code;
 }
 
 template <Utf8Literal L>
 constexpr std::size_t KamenickyLength() {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < L.Size(); ++n) DecodeUtf8At(L.Bytes, i);
+  for (std::size_t i = 0; i < L.Size(); ++n) DecodeUtf8At(L.Bytes, L.Size(), i);
   return n;
 }
 
@@ -120,7 +116,7 @@ struct KamenickyStorage {
     std::size_t n = 0;
     for (std::size_t i = 0; i < L.Size(); ++n) {
       // Control characters ("\r\n") stay the bytes they are.
-      const char32_t c = DecodeUtf8At(L.Bytes, i);
+      const char32_t c = DecodeUtf8At(L.Bytes, L.Size(), i);
       const int b = (c < 0x20 || c == 0x7F) ? static_cast<int>(c) : KamenickyFromUnicode(c);
       if (b < 0) throw "character outside the Kamenický code page";
       out[n] = static_cast<char>(b);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/tests/utf8_cases.h"
+
 namespace rally {
 namespace {
 
@@ -47,6 +49,12 @@ TEST(KamenickyTest, Utf8ToKamenickyDropsWhatThePageLacks) {
                             "b"),
             "ab");  // stray continuation byte
   EXPECT_EQ(Utf8ToKamenicky("\xC3\xA1\xE2\x82"), "\xA0");
+}
+
+TEST(KamenickyTest, Utf8ToKamenickyDropsMalformedSequences) {
+  for (const Utf8Case& c : kUtf8EdgeCases) {
+    EXPECT_EQ(Utf8ToKamenicky(c.Bytes + "a"), c.Kamenicky + "a") << c.Why;
+  }
 }
 
 TEST(KamenickyTest, FileNamesKeepControlBytes) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/kamenicky.h"
+#include "common/utf8.h"
 #include "platform/terminal/pc_keys.h"
 
 namespace rally::term {
@@ -27,18 +28,13 @@ ParsedInput Named(std::size_t length, NamedKey key, std::uint8_t shift) {
 // ---- UTF-8 -----------------------------------------------------------------
 
 ParsedInput ParseUtf8(std::string_view bytes) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (lead < 0xC2 || lead > 0xF4) return Swallowed(1);  // stray or invalid lead byte
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i == bytes.size()) return Incomplete();
-    const auto next = static_cast<unsigned char>(bytes[i]);
-    if ((next & 0xC0) != 0x80) return Swallowed(i);  // broken: drop what came so far
-  }
-  const std::string text = Utf8ToKamenicky(bytes.substr(0, length));
+  const Utf8Char c = DecodeUtf8(bytes);
+  if (c.What == Utf8Char::Kind::Incomplete) return Incomplete();
+  if (c.What == Utf8Char::Kind::Malformed) return Swallowed(c.Length);  // what came so far
+  const int byte = KamenickyFromUnicode(c.Code);
   // Only letters and symbols: the glyphs of control bytes are not typed text.
-  if (text.size() != 1 || static_cast<unsigned char>(text[0]) < 0x80) return Swallowed(length);
-  return Key(length, KeyFromByte(static_cast<unsigned char>(text[0])));
+  if (byte < 0x80) return Swallowed(c.Length);
+  return Key(c.Length, KeyFromByte(static_cast<unsigned char>(byte)));
 }
 
 // ---- CSI -------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/kamenicky.h"
+#include "common/utf8.h"
 #include "tools/maptext/map_text.h"
 #include "tools/maptext/map_text_syntax.h"
 
@@ -53,23 +54,10 @@ std::string HexBytes(std::string_view hex, std::string_view key) {
 // One UTF-8 character at text[i]; advances i. Only characters of the code
 // page are taken.
 char KamenickyCharacterAt(std::string_view text, std::size_t& i) {
-  constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-  const auto b0 = static_cast<unsigned char>(text[i]);
-  const int extra = b0 < 0x80             ? 0
-                    : (b0 & 0xE0) == 0xC0 ? 1
-                    : (b0 & 0xF0) == 0xE0 ? 2
-                    : (b0 & 0xF8) == 0xF0 ? 3
-                                          : -1;
-  if (extra < 0 || text.size() - i <= static_cast<std::size_t>(extra))
-    throw LineFault{"neplatný zápis UTF-8"};
-  char32_t c = extra == 0 ? b0 : (b0 & (0x3F >> extra));
-  for (int k = 1; k <= extra; ++k) {
-    const auto b = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-    if ((b & 0xC0) != 0x80) throw LineFault{"neplatný zápis UTF-8"};
-    c = (c << 6) | (b & 0x3F);
-  }
-  if (c < kLeast[extra]) throw LineFault{"neplatný zápis UTF-8"};
-  i += static_cast<std::size_t>(extra) + 1;
+  const Utf8Char decoded = DecodeUtf8(text.substr(i));
+  if (decoded.What != Utf8Char::Kind::Character) throw LineFault{"neplatný zápis UTF-8"};
+  i += decoded.Length;
+  const char32_t c = decoded.Code;
   const int byte = c == 0 ? -1 : KamenickyFromUnicode(c);
   if (byte < 0) {
     char code[16];

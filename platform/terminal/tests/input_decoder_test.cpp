@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/utf8_cases.h"
+#include "platform/terminal/pc_keys.h"
+
 namespace rally::term {
 namespace {
 
@@ -174,6 +177,15 @@ TEST(InputDecoder, Utf8IsReadAsTheLeadByteAnnounces) {
   };
   for (const auto& [bytes, codes] : cases) {
     EXPECT_EQ(Keys(bytes), codes) << testing::PrintToString(bytes);
+  }
+}
+
+TEST(InputDecoder, MalformedUtf8MakesNoKey) {
+  for (const Utf8Case& c : kUtf8EdgeCases) {
+    std::vector<std::uint16_t> expected;
+    for (const char b : c.Kamenicky + "a")
+      expected.push_back(KeyFromByte(static_cast<unsigned char>(b)).KeyCode);
+    EXPECT_EQ(Keys(c.Bytes + "a"), expected) << c.Why;
   }
 }
 

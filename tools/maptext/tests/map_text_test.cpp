@@ -89,6 +89,7 @@ TEST(MapTextTest, FaultsNameTheirLine) {
        "znak U+0009 není v kódové stránce Kamenických (řídicí bajt zapište jako \\xHH)"},
       {"1 \"\xC3\" \"\"\n", 1, "neplatný zápis UTF-8"},
       {"1 \"\xC1\x81\" \"\"\n", 1, "neplatný zápis UTF-8"},
+      {"1 \"\xED\xA0\x80\" \"\"\n", 1, "neplatný zápis UTF-8"},  // a surrogate
       {"1 \"Havlíčkův Brod hl. n.\" \"\"\n", 1, "název má 21 znaků, nejvýš smí mít 20"},
       {"1 \"A\" \"123456789\"\n", 1, "zkratka má 9 znaků, nejvýš smí mít 8"},
       {"1 \"A\" \"\" V=2/12 V=2/12\n", 1, "směr V je uveden dvakrát"},
