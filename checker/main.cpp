@@ -2,9 +2,14 @@
 // carry different distances.
 #include <iostream>
 
+#include "checker/command_line_help.h"
 #include "checker/mapcheck_run.h"
+#include "common/standard_options.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto answered = rally::AnswerStandardOption(
+          argc, argv, "mapcheck", rally::kMapcheckCommandLineHelp, std::cout, std::cerr))
+    return *answered;
   // Unsynced streams report a failed read of standard input as an error;
   // the C streams beneath would make it look like the end of the input.
   std::ios::sync_with_stdio(false);

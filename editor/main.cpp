@@ -4,11 +4,17 @@
 #include <iostream>
 
 #include "common/runtime_error.h"
+#include "common/standard_options.h"
+#include "editor/command_line_help.h"
 #include "editor/editor_app.h"
 #include "editor/editor_state.h"
 #include "platform/framework/application.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // Answered before the terminal is looked at, so it works in a pipe too.
+  if (const auto answered = rally::AnswerStandardOption(
+          argc, argv, "zorvanek", rally::editor::kCommandLineHelp, std::cout, std::cerr))
+    return *answered;
   if (!rally::ui::HaveTerminal()) {
     std::fputs(rally::ui::kNoTerminalMessage, stderr);
     return 1;

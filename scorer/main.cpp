@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "common/runtime_error.h"
+#include "common/standard_options.h"
 #include "platform/console/terminal_console.h"
 #include "platform/terminal/colours.h"
 #include "platform/terminal/raw_mode.h"
 #include "platform/terminal/terminal_size.h"
+#include "scorer/command_line_help.h"
 #include "scorer/run_scorer.h"
 
 namespace {
@@ -24,6 +26,9 @@ bool TerminalTooNarrow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = rally::AnswerStandardOption(
+          argc, argv, "karot", rally::scorer::kCommandLineHelp, std::cout, std::cerr))
+    return *answered;
   if (TerminalTooNarrow()) {
     std::cerr << "Karot potřebuje okno terminálu široké aspoň 80 sloupců.\n";
     return 1;

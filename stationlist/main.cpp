@@ -2,9 +2,14 @@
 // byte order of their names, each with its number.
 #include <iostream>
 
+#include "common/standard_options.h"
+#include "stationlist/command_line_help.h"
 #include "stationlist/stationlist_run.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto answered = rally::AnswerStandardOption(
+          argc, argv, "stationlist", rally::kStationlistCommandLineHelp, std::cout, std::cerr))
+    return *answered;
   // Unsynced streams report a failed read of standard input as an error;
   // the C streams beneath would make it look like the end of the input.
   std::ios::sync_with_stdio(false);

@@ -2,6 +2,7 @@
 //   maptext dump MAP          writes the text form of MAP to standard output
 //   maptext build TEXT MAP    builds MAP from the text form in TEXT
 //   maptext text FILE         writes a Kamenický text file of the suite as UTF-8
+//   maptext --help, --version
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -12,8 +13,10 @@
 #include "common/kamenicky.h"
 #include "common/map_file.h"
 #include "common/runtime_error.h"
+#include "common/standard_options.h"
 #include "common/system_error_text.h"
 #include "common/unique_fd.h"
+#include "tools/maptext/command_line_help.h"
 #include "tools/maptext/kamenicky_text_file.h"
 #include "tools/maptext/map_text.h"
 
@@ -87,6 +90,9 @@ int Text(const std::string& fileName) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string help = std::string(kMaptextUsage) + std::string(kMaptextHelpOptions);
+  if (const auto answered = AnswerStandardOption(argc, argv, "maptext", help, std::cout, std::cerr))
+    return *answered;
   const std::string command = argc > 1 ? argv[1] : "";
   try {
     if (command == "dump" && argc == 3) return Dump(argv[2]);
@@ -95,10 +101,8 @@ int main(int argc, char** argv) {
   } catch (const RuntimeError&) {
     return Fail("chyba při čtení mapy");
   }
-  std::cerr << "Použití: maptext dump MAPA\n"
-               "         maptext build TEXT MAPA\n"
-               "         maptext text SOUBOR\n"
-               "dump vypíše mapu jako text (UTF-8), build z takového textu mapu sestaví,\n"
-               "text vypíše textový soubor v kódu Kamenických (stanice.txt, zápis jízd) v UTF-8.\n";
+  if (command.starts_with('-') && command != "--help" && command != "--version")
+    std::cerr << "maptext: neznámá volba " << command << '\n';
+  std::cerr << kMaptextUsage;
   return kUsage;
 }
