@@ -124,16 +124,21 @@ struct KamenickyStorage {
     return out;
   }
   static constexpr std::array<char, KamenickyLength<L>()> Bytes = Make();
+  static constexpr std::string_view View{Bytes.data(), Bytes.size()};
 };
 
 }  // namespace detail
 
 // "Mám ukládat"_kam: a program text written in UTF-8, turned into Kamenický
-// bytes at compile time. The view points at static storage.
+// bytes at compile time. The view points at static storage. It is returned by
+// reference because clang 14 crashes when it prints an expression holding
+// this literal, which it does when it tries a std::string variable's
+// initialiser as a constant: `std::string s("…"_kam)` is fine that way, but
+// keep the literal out of temporaries in such initialisers
+// (`std::string s = std::string("…"_kam) + x` still crashes it).
 template <detail::Utf8Literal L>
-constexpr std::string_view operator""_kam() {
-  using S = detail::KamenickyStorage<L>;
-  return std::string_view(S::Bytes.data(), S::Bytes.size());
+constexpr const std::string_view& operator""_kam() {
+  return detail::KamenickyStorage<L>::View;
 }
 
 }  // namespace rally

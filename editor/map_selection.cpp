@@ -48,8 +48,8 @@ MapReady LoadOrCreateMap(EditorState& state) {
     case MapLoadOutcome::TooManyStations:
       break;
   }
-  const std::string first =
-      std::string("Mapa má "_kam) + std::to_string(report.RecordCount) + " stanic, editor";
+  std::string first("Mapa má "_kam);
+  first += std::to_string(report.RecordCount) + " stanic, editor";
   MessageBox(CentredLines({first, "jich pojme nejvýš 800:"_kam, state.DataFileName}),
              mfError | mfOKButton);
   return MapReady::Idle;

@@ -21,9 +21,11 @@ std::string ListOf(const std::vector<std::string>& names) {
 TEST(StationListTest, ByteOrderOfNames) {
   // Upper case before lower case, Č (0x80) after both, a prefix before the
   // longer name, the empty name first, equal names by station number.
+  const std::string lowerCzech("čáslav"_kam);
+  const std::string upperCzech("Čáslav"_kam);
   const std::string list = ListOf({
-      std::string("čáslav"_kam),
-      std::string("Čáslav"_kam),
+      lowerCzech,
+      upperCzech,
       "brno",
       "Brno",
       "Brnoo",
