@@ -1,6 +1,7 @@
 // karot: the scorer on the terminal it was started from.
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
     std::cerr << "Karot potřebuje okno terminálu široké aspoň 80 sloupců.\n";
     return 1;
   }
+  // A ride report beyond the file size limit must fail like any other
+  // write, so that the referee hears of it and can save elsewhere.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> parameters(argv + 1, argv + argc);
   std::optional<rally::RuntimeError> failure;
   int status = 0;

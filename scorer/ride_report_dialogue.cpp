@@ -1,10 +1,10 @@
-#include <fcntl.h>
-
+#include <cerrno>
 #include <string>
 
+#include "common/atomic_file.h"
 #include "common/kamenicky.h"
 #include "common/map_file.h"
-#include "common/unique_fd.h"
+#include "common/system_error_text.h"
 #include "scorer/questions.h"
 #include "scorer/ride_report.h"
 
@@ -12,12 +12,11 @@ namespace rally::scorer {
 
 namespace {
 
-// 0 once the whole file is written and closed, else the errno.
-int WriteReportFile(const std::string& fileName, const std::string& bytes) {
-  UniqueFd fd(::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (!fd.Valid()) return errno;
-  if (const int err = WriteAll(fd.Get(), bytes.data(), bytes.size())) return err;
-  return fd.Close();
+// A file that was made but could not be written whole (the disk, a quota,
+// the size limit, the device); every other failure means that no file of
+// that name can be made.
+bool IsWriteFailure(int errnum) {
+  return errnum == ENOSPC || errnum == EDQUOT || errnum == EFBIG || errnum == EIO;
 }
 
 void WriteLine(console::Console& screen, std::string_view text) {
@@ -42,10 +41,16 @@ void WriteRideReport(Scorer& scorer) {
       WriteLine(screen, std::string("Soubor "_kam) + name + std::string(" již existuje."_kam));
       if (!AskYesNo(screen, "Mám ho přepsat? (a/n) "_kam)) continue;
     }
-    // A write error counts as a file that could not be made: nothing half
-    // written is ever reported as saved.
-    if (WriteReportFile(fileName, RideReportText(scorer)) != 0) {
-      WriteLine(screen, std::string("Nemohu vytvořit soubor "_kam) + name + std::string(" ."_kam));
+    // Whole or not at all: after a failure the old file is as it was, and
+    // the referee may name another.
+    if (const int err = WriteFileAtomically(fileName, RideReportText(scorer))) {
+      if (IsWriteFailure(err)) {
+        WriteLine(screen, std::string("Nemohu zapsat soubor "_kam) + name + std::string(" : "_kam) +
+                              SystemErrorText(err) + std::string("."_kam));
+      } else {
+        WriteLine(screen,
+                  std::string("Nemohu vytvořit soubor "_kam) + name + std::string(" ."_kam));
+      }
       continue;
     }
     WriteLine(screen, "Uloženo."_kam);

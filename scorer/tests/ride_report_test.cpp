@@ -156,11 +156,12 @@ TEST_F(WriteRideReportTest, NamesThatCannotBeWrittenAreAskedAgain) {
     s.Screen.TypeLine(line);
   s.Screen.TypeLine("");
   WriteRideReport(s.State);
-  EXPECT_EQ(Dialogue(), Rows({kNamePrompt + dir.Path(),
-                              "Nemohu vytvořit soubor " + dir.Path() + " .", kNamePrompt + missing,
-                              "Nemohu vytvořit soubor " + missing + " .", kNamePrompt + "/dev/full",
-                              "Soubor /dev/full již existuje.", "Mám ho přepsat? (a/n) a",
-                              "Nemohu vytvořit soubor /dev/full .", kNamePrompt, "", ""}));
+  EXPECT_EQ(
+      Dialogue(),
+      Rows({kNamePrompt + dir.Path(), "Nemohu vytvořit soubor " + dir.Path() + " .",
+            kNamePrompt + missing, "Nemohu vytvořit soubor " + missing + " .",
+            kNamePrompt + "/dev/full", "Soubor /dev/full již existuje.", "Mám ho přepsat? (a/n) a",
+            "Nemohu zapsat soubor /dev/full : na disku není místo.", kNamePrompt, "", ""}));
 }
 
 }  // namespace
