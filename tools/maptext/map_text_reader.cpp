@@ -10,6 +10,7 @@
 #include "common/utf8.h"
 #include "tools/maptext/map_text.h"
 #include "tools/maptext/map_text_syntax.h"
+#include "tools/maptext/visible_bytes.h"
 
 namespace rally {
 
@@ -178,7 +179,7 @@ StationRecord ReadStation(std::string_view line, std::size_t expectedNumber) {
     const std::string_view item = reader.Word();
     const auto equals = item.find('=');
     if (equals == std::string_view::npos)
-      throw LineFault{"položka „" + std::string(item) + "“ nemá tvar SMĚR=soused/km"};
+      throw LineFault{"položka „" + VisibleBytes(item) + "“ nemá tvar SMĚR=soused/km"};
     const std::string key(AsciiUpper(item.substr(0, equals)));
     const std::string_view value = item.substr(equals + 1);
     const auto label =
@@ -192,7 +193,7 @@ StationRecord ReadStation(std::string_view line, std::size_t expectedNumber) {
       const auto km = slash == std::string_view::npos ? std::nullopt
                                                       : WholeNumber(value.substr(slash + 1), 255);
       if (!neighbour || !km)
-        throw LineFault{"spoj „" + std::string(item) +
+        throw LineFault{"spoj „" + VisibleBytes(item) +
                         "“: soused 0 až 65535 a lomítko a vzdálenost 0 až 255 km"};
       station.Links[k] = {static_cast<std::uint16_t>(*neighbour), static_cast<std::uint8_t>(*km)};
       continue;
@@ -212,7 +213,7 @@ StationRecord ReadStation(std::string_view line, std::size_t expectedNumber) {
         throw LineFault{std::string(rawKey) + " má mít " + std::to_string(kReservedSize) +
                         " bajtů"};
     } else {
-      throw LineFault{"neznámý směr nebo položka „" + std::string(rawKey) + "“"};
+      throw LineFault{"neznámý směr nebo položka „" + VisibleBytes(rawKey) + "“"};
     }
   }
   StoreFieldExtras(nameLength, nameRest, map_text::kNameLengthKey, map_text::kNameRestKey,

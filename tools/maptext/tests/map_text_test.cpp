@@ -95,6 +95,14 @@ TEST(MapTextTest, FaultsNameTheirLine) {
       {"1 \"A\" \"\" V=2/12 V=2/12\n", 1, "směr V je uveden dvakrát"},
       {"1 \"A\" \"\" X=2/12\n", 1, "neznámý směr nebo položka „X“"},
       {"1 \"A\" \"\" V2/12\n", 1, "položka „V2/12“ nemá tvar SMĚR=soused/km"},
+      // Bytes of the file are quoted visibly, never as they are.
+      {"1 \"A\" \"\" \x1B[7mKol\xEDn\n", 1, "položka „\\e[7mKol\\xedn“ nemá tvar SMĚR=soused/km"},
+      {"1 \"A\" \"\" \xC2\x9B"
+       "7m=1\n",
+       1, "neznámý směr nebo položka „\\xc2\\x9b7m“"},
+      {"1 \"A\" \"\" V=2/1\xFF\n", 1,
+       "spoj „V=2/1\\xff“: soused 0 až 65535 a lomítko a vzdálenost 0 až 255 km"},
+      {"1 \"A\" \"\" Kolín\n", 1, "položka „Kolín“ nemá tvar SMĚR=soused/km"},
       {"1 \"A\" \"\" V=65536/1\n", 1,
        "spoj „V=65536/1“: soused 0 až 65535 a lomítko a vzdálenost 0 až 255 km"},
       {"1 \"A\" \"\" V=2/256\n", 1,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/tests/test_support.h"
+#include "common/utf8.h"
 
 namespace rally {
 namespace {
@@ -57,6 +58,26 @@ TEST(MaptextProgramTest, FailuresAreReportedInCzech) {
   EXPECT_EQ(folder.Err, "maptext: nelze přečíst .: je to adresář\n");
 
   EXPECT_EQ(RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"dump"}).ExitStatus, 2);
+}
+
+TEST(MaptextProgramTest, MessagesHoldNoBytesOfTheFileThatATerminalWouldAct) {
+  const std::string items[] = {"V=2/\xFF", "\x1B[7m", "\x1B]0;title\x07"};
+  for (const std::string& item : items) {
+    TempDir dir;
+    WriteFileBytes(dir.File("bad.txt"), "1 \"A\" \"\"\n2 \"B\" \"\" " + item + "\n");
+    const auto bad = RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"build", "bad.txt", "map"});
+    EXPECT_EQ(bad.ExitStatus, 1);
+    ASSERT_TRUE(bad.Err.starts_with("maptext: bad.txt, řádek 2: ")) << bad.Err;
+    ASSERT_TRUE(bad.Err.ends_with("\n"));
+    std::string_view message(bad.Err);
+    message.remove_suffix(1);
+    while (!message.empty()) {
+      const Utf8Char c = DecodeUtf8(message);
+      ASSERT_EQ(c.What, Utf8Char::Kind::Character) << bad.Err;
+      EXPECT_FALSE(c.Code < 0x20 || (c.Code >= 0x7F && c.Code <= 0x9F)) << bad.Err;
+      message.remove_prefix(c.Length);
+    }
+  }
 }
 
 }  // namespace
