@@ -1,0 +1,13 @@
+// Text from files and command lines on its way to a terminal or a page.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rally::routes {
+
+// The UTF-8 text with every control character (C0, DEL, C1) and every
+// malformed byte replaced by U+FFFD, so that nothing in it acts on a terminal.
+std::string PrintableText(std::string_view utf8);
+
+}  // namespace rally::routes

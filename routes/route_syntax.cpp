@@ -1,0 +1,202 @@
+#include "routes/route_syntax.h"
+
+#include "common/utf8.h"
+#include "routes/printable_text.h"
+#include "routes/text_key.h"
+
+namespace rally::routes {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The column (in characters, from 1) of a byte offset in a valid UTF-8 line.
+std::size_t ColumnAt(std::string_view line, std::size_t offset) {
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < offset; ++i)
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
+  return column;
+}
+
+// Byte offset of the first malformed sequence, or npos.
+std::size_t MalformedAt(std::string_view line) {
+  for (std::size_t i = 0; i < line.size();) {
+    const Utf8Char c = DecodeUtf8(line.substr(i));
+    if (c.What != Utf8Char::Kind::Character) return i;
+    i += c.Length;
+  }
+  return std::string_view::npos;
+}
+
+// The part of line[from, to) without the blanks around it, with its place.
+PlacedText Trimmed(std::string_view line, std::size_t lineNumber, std::size_t from,
+                   std::size_t to) {
+  std::string_view part = line.substr(from, to - from);
+  const std::size_t first = part.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {"", lineNumber, ColumnAt(line, from)};
+  const std::size_t last = part.find_last_not_of(kBlanks);
+  return {std::string(part.substr(first, last - first + 1)), lineNumber,
+          ColumnAt(line, from + first)};
+}
+
+enum class Item { Name, Start, Bonus, Ride };
+
+struct Keyword {
+  std::string_view Word;  // already in comparison form
+  Item Kind;
+  TrainKind Train;
+};
+
+// The words before the colon, compared as station names are: "JMÉNO:" and
+// "jmeno:" both name the participant.
+constexpr Keyword kKeywords[] = {
+    {"jméno", Item::Name, TrainKind::Stopping},  {"jmeno", Item::Name, TrainKind::Stopping},
+    {"start", Item::Start, TrainKind::Stopping}, {"bonifikace", Item::Bonus, TrainKind::Stopping},
+    {"os", Item::Ride, TrainKind::Stopping},     {"sp", Item::Ride, TrainKind::SemiFast},
+    {"r", Item::Ride, TrainKind::Express},
+};
+
+const Keyword* FindKeyword(std::string_view written) {
+  const std::string key = ComparisonKey(written);
+  for (const Keyword& keyword : kKeywords)
+    if (keyword.Word == key) return &keyword;
+  return nullptr;
+}
+
+std::string Quoted(std::string_view text) {
+  return "„" + PrintableText(text) + "“";
+}
+
+class SyntaxReader {
+ public:
+  explicit SyntaxReader(std::vector<RouteError>& errors) : errors_(errors) {}
+
+  RouteSyntax Read(std::string_view text) {
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+      text.remove_prefix(kByteOrderMark.size());
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+      const std::size_t end = text.find_first_of("\r\n");
+      const std::string_view line = text.substr(0, end);
+      ++lineNumber;
+      if (end == std::string_view::npos) {
+        text = {};
+      } else {
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crlf ? 2 : 1));
+      }
+      if (const std::size_t bad = MalformedAt(line); bad != std::string_view::npos) {
+        Error(lineNumber, ColumnAt(line, bad), "Text není v kódování UTF-8.");
+        break;
+      }
+      ReadLine(line, lineNumber);
+    }
+    syntax_.LineCount = lineNumber;
+    if (continuing_)
+      Error(openComma_.Line, openComma_.Column, "Jízda končí čárkou: chybí další stanice.");
+    return std::move(syntax_);
+  }
+
+ private:
+  void Error(std::size_t line, std::size_t column, std::string message) {
+    errors_.push_back({"", line, column, std::move(message)});
+  }
+
+  void ReadLine(std::string_view line, std::size_t lineNumber) {
+    std::size_t end = line.find('#');
+    if (end == std::string_view::npos) end = line.size();
+    const std::size_t last = line.substr(0, end).find_last_not_of(kBlanks);
+    if (last == std::string_view::npos) return;  // empty, or only a comment
+    end = last + 1;
+
+    if (continuing_) {
+      ReadEntries(line, lineNumber, 0, end);
+      return;
+    }
+    const std::size_t colon = line.substr(0, end).find(':');
+    const PlacedText firstWord =
+        Trimmed(line, lineNumber, 0, colon == std::string_view::npos ? end : colon);
+    if (colon == std::string_view::npos) {
+      Error(lineNumber, firstWord.Column, "Chybí druh vlaku: řádek jízdy začíná Os:, Sp: nebo R:.");
+      return;
+    }
+    const Keyword* keyword = FindKeyword(firstWord.Text);
+    if (keyword == nullptr) {
+      if (firstWord.Text.empty())
+        Error(lineNumber, ColumnAt(line, colon),
+              "Chybí druh vlaku: řádek jízdy začíná Os:, Sp: nebo R:.");
+      else
+        Error(lineNumber, firstWord.Column,
+              "Neznámý údaj " + Quoted(firstWord.Text) +
+                  ": platí Jméno, Start, Os, Sp, R a Bonifikace.");
+      return;
+    }
+    switch (keyword->Kind) {
+      case Item::Name:
+        Single(syntax_.Name, firstWord, Trimmed(line, lineNumber, colon + 1, end));
+        break;
+      case Item::Start:
+        Single(syntax_.Start, firstWord, Trimmed(line, lineNumber, colon + 1, end));
+        break;
+      case Item::Bonus:
+        Single(syntax_.Bonus, firstWord, Trimmed(line, lineNumber, colon + 1, end));
+        break;
+      case Item::Ride:
+        syntax_.Rides.push_back({keyword->Train, firstWord, {}});
+        ReadEntries(line, lineNumber, colon + 1, end);
+        break;
+    }
+  }
+
+  // Name, start and bonus are given once.
+  void Single(std::optional<PlacedText>& item, const PlacedText& word, PlacedText value) {
+    if (item) {
+      Error(word.Line, word.Column,
+            "Údaj " + Quoted(word.Text) + " je uveden podruhé (poprvé na řádku " +
+                std::to_string(item->Line) + ").");
+      return;
+    }
+    item = std::move(value);
+  }
+
+  // The stations of line[from, to), separated by commas, into the last ride.
+  // "Os:" alone is a ride without stations, which the walk reports.
+  void ReadEntries(std::string_view line, std::size_t lineNumber, std::size_t from,
+                   std::size_t to) {
+    std::vector<PlacedText>& entries = syntax_.Rides.back().Entries;
+    continuing_ = false;
+    if (Trimmed(line, lineNumber, from, to).Text.empty()) return;
+    for (;;) {
+      const std::size_t comma = line.substr(0, to).find(',', from);
+      const std::size_t stop = comma == std::string_view::npos ? to : comma;
+      PlacedText entry = Trimmed(line, lineNumber, from, stop);
+      if (entry.Text.empty()) {
+        Error(entry.Line, entry.Column, "Chybí název stanice.");
+      } else {
+        entries.push_back(std::move(entry));
+      }
+      if (comma == std::string_view::npos) return;
+      if (comma + 1 == to) {
+        // A comma at the end: the ride goes on on the next line.
+        continuing_ = true;
+        openComma_ = {"", lineNumber, ColumnAt(line, comma)};
+        return;
+      }
+      from = comma + 1;
+    }
+  }
+
+  std::vector<RouteError>& errors_;
+  RouteSyntax syntax_;
+  bool continuing_ = false;
+  PlacedText openComma_;
+};
+
+}  // namespace
+
+RouteSyntax ReadRouteSyntax(std::string_view text, std::vector<RouteError>& errors) {
+  return SyntaxReader(errors).Read(text);
+}
+
+}  // namespace rally::routes

@@ -1,0 +1,83 @@
+#include "routes/station_index.h"
+
+#include <algorithm>
+
+#include "common/kamenicky.h"
+#include "routes/text_key.h"
+
+namespace rally::routes {
+
+namespace {
+
+void AddKey(std::unordered_map<std::string, std::vector<std::uint16_t>>& byKey,
+            std::string_view kamenicky, std::uint16_t station) {
+  if (kamenicky.empty()) return;
+  const std::string key = ComparisonKey(KamenickyToUtf8(kamenicky));
+  if (key.empty()) return;
+  std::vector<std::uint16_t>& stations = byKey[key];
+  // Name and abbreviation often agree ("Kolín", "Kolín"): one station, once.
+  if (stations.empty() || stations.back() != station) stations.push_back(station);
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+StationIndex::StationIndex(const StationTable& map) : map_(map) {
+  for (std::size_t k = 1; k <= map.StationCount; ++k) {
+    const auto station = static_cast<std::uint16_t>(k);
+    AddKey(byKey_, map.Records[k].Name(), station);
+    AddKey(byKey_, map.Records[k].Abbreviation(), station);
+  }
+}
+
+StationMatch StationIndex::Find(std::string_view written) const {
+  const std::string text(written);
+  const auto known = asked_.find(text);
+  if (known != asked_.end()) return known->second;
+  StationMatch match = Look(written);
+  asked_.emplace(text, match);
+  return match;
+}
+
+StationMatch StationIndex::Look(std::string_view written) const {
+  StationMatch match;
+  if (AllDigits(written)) {
+    const std::string_view digits =
+        written.substr(std::min(written.find_first_not_of('0'), written.size()));
+    std::size_t number = 0;
+    if (digits.size() <= 5)
+      for (char c : digits) number = number * 10 + static_cast<std::size_t>(c - '0');
+    if (digits.size() > 5 || number == 0 || number > map_.StationCount) {
+      match.Result = StationMatch::Kind::NoSuchNumber;
+      return match;
+    }
+    match.Result = StationMatch::Kind::Found;
+    match.Station = static_cast<std::uint16_t>(number);
+    return match;
+  }
+  const auto found = byKey_.find(ComparisonKey(written));
+  if (found == byKey_.end()) return match;
+  std::vector<std::uint16_t> stations = found->second;
+  std::sort(stations.begin(), stations.end());
+  stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
+  if (stations.size() == 1) {
+    match.Result = StationMatch::Kind::Found;
+    match.Station = stations.front();
+  } else {
+    match.Result = StationMatch::Kind::Ambiguous;
+    match.Candidates = std::move(stations);
+  }
+  return match;
+}
+
+std::string StationIndex::DisplayName(std::uint16_t station) const {
+  const std::string_view name = map_.Records[station].Name();
+  if (name.empty()) return "stanice " + std::to_string(station);
+  return KamenickyToUtf8(name);
+}
+
+}  // namespace rally::routes

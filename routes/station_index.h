@@ -1,0 +1,47 @@
+// Finding a station of the map as a person writes it in a route file: by its
+// number, its name or its abbreviation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "common/map_file.h"
+
+namespace rally::routes {
+
+struct StationMatch {
+  enum class Kind { Found, Unknown, Ambiguous, NoSuchNumber };
+  Kind Result = Kind::Unknown;
+  std::uint16_t Station = 0;                // when Found
+  std::vector<std::uint16_t> Candidates{};  // when Ambiguous: every station that fits, in order
+};
+
+// An index of the map's stations 1..N. A text of digits only is a station
+// number; any other text is compared with every name and abbreviation by its
+// comparison key (same letters; case and blanks do not count). A text that
+// fits more than one station is ambiguous, even when one of them fits by name
+// and another by abbreviation. Holds a reference to the map, which must
+// outlive it. Remembers each text it was asked about, so it is not for use
+// from two threads at once.
+class StationIndex {
+ public:
+  explicit StationIndex(const StationTable& map);
+
+  const StationTable& Map() const { return map_; }
+  StationMatch Find(std::string_view written) const;
+
+  // The station's name in UTF-8, for messages; "stanice N" when it has none.
+  std::string DisplayName(std::uint16_t station) const;
+
+ private:
+  StationMatch Look(std::string_view written) const;
+
+  const StationTable& map_;
+  std::unordered_map<std::string, std::vector<std::uint16_t>> byKey_;
+  mutable std::unordered_map<std::string, StationMatch> asked_;
+};
+
+}  // namespace rally::routes
