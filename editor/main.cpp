@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
   if (const auto answered = rally::AnswerStandardOption(
           argc, argv, "zorvanek", rally::editor::kCommandLineHelp, std::cout, std::cerr))
     return *answered;
-  if (!rally::ui::HaveTerminal()) {
-    std::fputs(rally::ui::kNoTerminalMessage, stderr);
+  if (const char* refusal = rally::ui::FullScreenRefusal()) {
+    std::fputs(refusal, stderr);
     return 1;
   }
   // A write beyond the file size limit must fail like any other write, so

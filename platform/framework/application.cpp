@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/framework/terminal/terminal_driver.h"
 
 namespace rally::ui {
@@ -27,11 +30,16 @@ TApplication::TApplication(TEventSource& events, TPresenter& presenter)
 
 TApplication::~TApplication() = default;
 
-bool HaveTerminal() {
-  return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+const char* FullScreenRefusal() {
+  if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1)
+    return "Program potřebuje terminál: standardní vstup i výstup musí být terminál.\n";
+  // A dumb terminal would show the screen codes as text. An unset TERM is
+  // no such claim, so the program tries.
+  const char* term = std::getenv("TERM");
+  if (term != nullptr && std::string_view(term) == "dumb")
+    return "Program potřebuje terminál, který umí pracovat s celou obrazovkou; "
+           "TERM=dumb to neumí.\n";
+  return nullptr;
 }
-
-const char* const kNoTerminalMessage =
-    "Program potřebuje terminál: standardní vstup i výstup musí být terminál.\n";
 
 }  // namespace rally::ui

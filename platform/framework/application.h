@@ -3,7 +3,7 @@
 // event source and presenter (tests: platform/framework/testing/).
 //
 // A program's entry:
-//   if (!rally::ui::HaveTerminal()) { print rally::ui::kNoTerminalMessage; return 1; }
+//   if (const char* why = rally::ui::FullScreenRefusal()) { print why; return 1; }
 //   TMyApp app;   // derived from TApplication; `using TApplication::TApplication;`
 //   app.Run();
 #pragma once
@@ -36,9 +36,9 @@ class TApplication : private detail::TTerminalHolder, public TProgram {
   ~TApplication() override;
 };
 
-// Whether standard input and output are both a terminal.
-bool HaveTerminal();
-// What to tell the user when they are not (UTF-8, with a line end).
-extern const char* const kNoTerminalMessage;
+// Why a full-screen program cannot run here (UTF-8, with a line end), or
+// nullptr when it can: standard input and output must be a terminal, and
+// TERM must not say that it cannot address the screen.
+const char* FullScreenRefusal();
 
 }  // namespace rally::ui

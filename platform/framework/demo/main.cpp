@@ -3,8 +3,8 @@
 #include "platform/framework/demo/demo_app.h"
 
 int main() {
-  if (!rally::ui::HaveTerminal()) {
-    std::fputs(rally::ui::kNoTerminalMessage, stderr);
+  if (const char* refusal = rally::ui::FullScreenRefusal()) {
+    std::fputs(refusal, stderr);
     return 1;
   }
   rally::ui::demo::TDemoApp app;
