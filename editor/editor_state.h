@@ -22,11 +22,14 @@ struct EditorState {
   static StationTable BlankTable();
 };
 
-enum class MapLoadOutcome { Loaded, OpenFailed, TooManyStations };
+// Missing: no file of that name, so one may be made. OpenFailed: the file is
+// there but cannot be opened for reading and writing.
+enum class MapLoadOutcome { Loaded, Missing, OpenFailed, TooManyStations };
 
 struct MapLoadReport {
   MapLoadOutcome Outcome = MapLoadOutcome::Loaded;
   std::size_t RecordCount = 0;  // whole records in the file
+  int Errno = 0;                // why the file could not be opened
 };
 
 // Reads the map data file into the table. On any failure the table stays as

@@ -43,8 +43,14 @@ MapReady LoadOrCreateMap(EditorState& state) {
   switch (report.Outcome) {
     case MapLoadOutcome::Loaded:
       return MapReady::Edit;
-    case MapLoadOutcome::OpenFailed:
+    case MapLoadOutcome::Missing:
       return OfferToCreate(state);
+    case MapLoadOutcome::OpenFailed:
+      // Offering to create it would be untrue, and "Ano" would fail.
+      MessageBox(CentredLines({"Nemohu otevřít soubor"_kam, state.DataFileName,
+                               SystemErrorText(report.Errno)}),
+                 mfError | mfOKButton);
+      return MapReady::Idle;
     case MapLoadOutcome::TooManyStations:
       break;
   }

@@ -1,5 +1,7 @@
 #include "editor/editor_app.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -135,6 +137,34 @@ TEST_F(EditorAppTest, MapsThatCannotBeEditedLeaveTheDesktopIdle) {
   Events.Key(kbAltX);
   App.RunSession();
   EXPECT_EQ(State.Table.StationCount, 0u);
+}
+
+TEST_F(EditorAppTest, AWriteProtectedMapIsNamedWithTheReasonAndNotRecreated) {
+  const std::string map = WriteMap({Station("Kolín")});
+  const std::string bytes = MapBytes();
+  ::chmod(map.c_str(), 0444);
+  const int status = rally::testing::RunInChild([&] {
+    if (!rally::testing::DropPrivileges()) return 77;
+    StartWith(map);
+    Events.Key(kbF7).Then([&] {
+      EXPECT_TRUE(ScreenShows(" Chyba "));
+      EXPECT_TRUE(ScreenShows("Nemohu otevřít soubor"));
+      EXPECT_TRUE(ScreenShows("map.dat"));
+      EXPECT_TRUE(ScreenShows("přístup odepřen"));
+      EXPECT_FALSE(ScreenShows("Nenalezl jsem data,"));
+      EXPECT_FALSE(ScreenShows("Ano"));
+    });
+    // "a" is no answer here: the one button is "O.k.".
+    Events.Type("a").Then([&] { EXPECT_TRUE(ScreenShows("Nemohu otevřít soubor")); });
+    Events.Key(kbEnter);
+    ExpectIdle();
+    Events.Key(kbAltX);
+    App.RunSession();
+    return HasFailure() ? 1 : 0;
+  });
+  if (status == 77) GTEST_SKIP() << "cannot become an unprivileged user";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(MapBytes(), bytes);
 }
 
 TEST_F(EditorAppTest, EachEditReadsTheFileAgain) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "common/kamenicky.h"
@@ -48,11 +49,18 @@ TEST(EditorMapLoadTest, OpenFailureLeavesTheTable) {
   TempFolder folder;
   EditorState state;
   state.Table.StationCount = 3;
-  for (const std::string& name : {folder.Path("missing.dat"), std::string()}) {
+  for (const std::string& name :
+       {folder.Path("missing.dat"), folder.Path("none/map.dat"), std::string()}) {
     state.DataFileName = name;
-    EXPECT_EQ(LoadEditorMap(state).Outcome, MapLoadOutcome::OpenFailed);
+    EXPECT_EQ(LoadEditorMap(state).Outcome, MapLoadOutcome::Missing) << name;
     EXPECT_EQ(state.Table.StationCount, 3u);
   }
+  // A folder is there: no file can be made in its place.
+  state.DataFileName = folder.Path("");
+  const MapLoadReport folderReport = LoadEditorMap(state);
+  EXPECT_EQ(folderReport.Outcome, MapLoadOutcome::OpenFailed);
+  EXPECT_EQ(folderReport.Errno, EISDIR);
+  EXPECT_EQ(state.Table.StationCount, 3u);
 }
 
 TEST(EditorMapLoadTest, TypedNameWithCzechLettersOpensThatFile) {
