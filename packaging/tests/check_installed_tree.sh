@@ -1,0 +1,94 @@
+# Sourced by the install and package tests: runs an installed tree.
+#   check_installed_tree TREE PREFIX VERSION PROGRAM...
+# TREE is where the tree lies now (bin/, share/); PREFIX is the prefix it
+# was installed for, which the manual pages name. Every program is run from
+# an unrelated empty folder. Needs `fail` and `work` from the caller.
+
+
+check_installed_tree() {
+  local tree=$1 prefix=$2 version=$3
+  shift 3
+  local data=$tree/share/rally-suite elsewhere=$work/elsewhere
+  mkdir -p "$elsewhere"
+  cd "$elsewhere"
+
+  local program
+  for program in "$@"; do
+    [ -x "$tree/bin/$program" ] || fail "$program is not installed"
+    "$tree/bin/$program" --help >"$work/out" 2>"$work/err" || fail "$program --help: status $?"
+    grep -q "^Použití: $program" "$work/out" || fail "$program --help: $(head -1 "$work/out")"
+    [ ! -s "$work/err" ] || fail "$program --help wrote to standard error: $(cat "$work/err")"
+    [ "$("$tree/bin/$program" --version)" = "$program (rally-suite) $version" ] ||
+      fail "$program --version: $("$tree/bin/$program" --version)"
+    check_manual_page "$tree/share/man/man1/$program.1" "$prefix"
+  done
+
+  # The sample map is in order, lists its stations and is what its text form builds.
+  [ "$(printf '%s\n' "$data/sample.map" | "$tree/bin/mapcheck")" = \
+    "Nazev datoveho souboru: Vše je v pořádku." ] || fail "mapcheck on the sample map"
+  printf '%s\n' "$data/sample.map" | "$tree/bin/stationlist" >/dev/null || fail "stationlist: $?"
+  local stations=$(($(wc -c <"$data/sample.map") / 64))
+  [ "$stations" -gt 30 ] || fail "the sample map has $stations stations"
+  [ "$("$tree/bin/maptext" text stanice.txt | wc -l)" = "$stations" ] || fail "stanice.txt"
+  "$tree/bin/maptext" build "$data/sample-map.txt" "$work/again.map" &&
+    cmp -s "$work/again.map" "$data/sample.map" || fail "sample-map.txt does not build sample.map"
+
+  # One participant scored on it, keys from a pipe as the manual page shows.
+  local status=0
+  printf '1\r66zv0\r0\r' | "$tree/bin/karot" "$data/sample.map" /u- >"$work/karot.out" 2>&1 || status=$?
+  [ "$status" = 0 ] || fail "karot on the sample map: status $status"
+  grep -q "Mapa obsahuje $stations stanic" "$work/karot.out" || fail "karot: $(cat "$work/karot.out")"
+  grep -q "Děkuji za použití programu" "$work/karot.out" || fail "karot did not say goodbye"
+
+  # Anything but the option alone is the command line the programs always had.
+  karot_status=0
+  "$tree/bin/karot" --HELP </dev/null >"$work/karot.out" 2>&1 || karot_status=$?
+  [ "$karot_status" = 0 ] && grep -q "Nemohu přečíst datový soubor --HELP" "$work/karot.out" ||
+    fail "karot --HELP is no longer a map name: $(cat "$work/karot.out")"
+  [ "$(printf '%s\n' "$data/sample.map" | "$tree/bin/mapcheck" --help "$data/sample.map")" = \
+    "Nazev datoveho souboru: Vše je v pořádku." ] || fail "mapcheck with two arguments"
+  [ "$(printf '\n' | "$tree/bin/stationlist" x 2>/dev/null)" = "Nazev souboru: " ] ||
+    fail "stationlist with an argument does not ask"
+  cd "$work"
+}
+
+# A page of the installed tree: filled in for its prefix, and clean for the
+# formatters a user's `man` runs.
+check_manual_page() {
+  local page=$1 prefix=$2
+  [ -f "$page" ] || fail "no manual page $page"
+  ! grep -n '@RALLY_' "$page" || fail "$page was not filled in"
+  grep -q "$prefix/share/rally-suite/sample.map" "$page" || fail "$page does not name the sample map"
+  local said
+  if command -v mandoc >/dev/null; then
+    said=$(mandoc -T lint "$page" 2>&1 || true)
+    [ -z "$said" ] || fail "mandoc -T lint: $said"
+  else
+    echo "mandoc is missing: $page not linted with it"
+  fi
+  if command -v groff >/dev/null; then
+    said=$(groff -ww -K utf8 -T utf8 -man -z "$page" 2>&1 || echo "groff failed")
+    [ -z "$said" ] || fail "groff -ww: $said"
+  else
+    echo "groff is missing: $page not checked with it"
+  fi
+  if command -v man >/dev/null; then
+    said=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null || echo "man -l failed")
+    [ -z "$said" ] || fail "man -l: $said"
+  fi
+}
+
+# F1 in the editor's first box shows the help file of the tree, whatever the
+# folder the editor was started from. The tree gets a help file of its own,
+# so that no other copy on the machine can answer for it.
+check_editor_help() {
+  local tree=$1
+  printf '!65028\r\n30    1\r\n-\r\nNAPOVEDA ZE SLOZKY SHARE\r\n' >"$tree/share/zorvanek/zorvanek.hlp"
+  mkdir -p "$work/elsewhere"
+  tm new-session -d -s "$session" -x 80 -y 25 -c "$work/elsewhere" "$tree/bin/zorvanek; sleep 30"
+  tm set -g escape-time 0
+  wait_for "Jméno datového souboru"
+  tm send-keys -t "$session" F1
+  wait_for "NAPOVEDA ZE SLOZKY SHARE"
+  tm kill-session -t "$session"
+}

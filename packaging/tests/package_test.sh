@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The Debian package of the build tree, made into a temporary folder, listed,
+# and unpacked there (nothing is installed on this machine); the programs
+# run from the unpacked tree.
+# Usage: package_test.sh CPACK CPACK_CONFIG VERSION PROGRAM...
+cpack=$1 config=$2 version=$3
+shift 3
+session=package
+source "$(dirname "$0")/../../testing/tmux_driver.sh"
+source "$(dirname "$0")/check_installed_tree.sh"
+
+for tool in dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || {
+    echo "$tool is missing: skipped"
+    exit 77
+  }
+done
+
+"$cpack" --config "$config" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
+  fail "cpack: $(cat "$work/cpack.log")"
+debs=("$work"/package/*.deb)
+[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made: ${debs[*]}"
+deb=${debs[0]}
+
+[ "$(dpkg-deb -f "$deb" Package)" = rally-suite ] || fail "package name $(dpkg-deb -f "$deb" Package)"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version)"
+# dpkg-shlibdeps found what the programs link against.
+dpkg-deb -f "$deb" Depends | grep -q 'libc6 (>=' || fail "Depends: $(dpkg-deb -f "$deb" Depends)"
+
+dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/contents"
+expected=(./usr/share/rally-suite/sample.map ./usr/share/rally-suite/sample-map.txt
+  ./usr/share/zorvanek/zorvanek.hlp)
+for program in "$@"; do
+  expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1")
+done
+for file in "${expected[@]}"; do
+  grep -qxF -- "$file" "$work/contents" || fail "the package lacks $file"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+check_installed_tree "$work/root/usr" /usr "$version" "$@"
+check_editor_help "$work/root/usr"
+echo "$(basename "$deb"): $(grep -c . "$work/contents") entries, Depends: $(dpkg-deb -f "$deb" Depends)"
