@@ -14,9 +14,23 @@
 #include "platform/terminal/raw_mode.h"
 #include "platform/terminal/terminal_size.h"
 #include "scorer/command_line_help.h"
-#include "scorer/run_scorer.h"
+#include "scorer/session.h"
 
 namespace {
+
+constexpr int kCtrlBreakStatus = 255;
+
+int ExitStatus(rally::scorer::SessionEnd end) {
+  switch (end) {
+    case rally::scorer::SessionEnd::CtrlBreak:
+      return kCtrlBreakStatus;
+    case rally::scorer::SessionEnd::Farewell:
+    case rally::scorer::SessionEnd::ParametersRefused:
+    case rally::scorer::SessionEnd::MapNotRead:
+      break;
+  }
+  return 0;
+}
 
 // Narrower, every ride line would break across two rows.
 bool TerminalTooNarrow() {
@@ -45,7 +59,7 @@ int main(int argc, char** argv) {
     rawMode.AddModes("", rally::term::kSgrReset);
     rally::console::TerminalConsole screen(STDIN_FILENO, STDOUT_FILENO);
     try {
-      status = rally::scorer::RunScorer(parameters, screen);
+      status = ExitStatus(rally::scorer::RunSession(parameters, screen));
     } catch (const rally::RuntimeError& error) {
       failure = error;
     }

@@ -1,3 +1,5 @@
+#include "scorer/ride_report_dialogue.h"
+
 #include <cerrno>
 #include <string>
 
@@ -6,7 +8,6 @@
 #include "common/map_file.h"
 #include "common/system_error_text.h"
 #include "scorer/questions.h"
-#include "scorer/ride_report.h"
 
 namespace rally::scorer {
 
@@ -26,9 +27,7 @@ void WriteLine(console::Console& screen, std::string_view text) {
 
 }  // namespace
 
-void WriteRideReport(Scorer& scorer) {
-  if (!scorer.Settings.SaveRides) return;
-  console::Console& screen = scorer.Screen;
+void WriteRideReport(console::Console& screen, std::string_view report) {
   for (;;) {
     screen.Write("Název výstupního souboru: (Enter = žádný) "_kam);
     const std::string name = screen.ReadLine();
@@ -43,7 +42,7 @@ void WriteRideReport(Scorer& scorer) {
     }
     // Whole or not at all: after a failure the old file is as it was, and
     // the referee may name another.
-    if (const int err = WriteFileAtomically(fileName, RideReportText(scorer))) {
+    if (const int err = WriteFileAtomically(fileName, report)) {
       if (IsWriteFailure(err)) {
         WriteLine(screen, std::string("Nemohu zapsat soubor "_kam) + name + std::string(" : "_kam) +
                               SystemErrorText(err) + std::string("."_kam));

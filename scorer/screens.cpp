@@ -5,7 +5,6 @@
 
 #include "common/kamenicky.h"
 #include "common/numbers.h"
-#include "scorer/program_end.h"
 
 namespace rally::scorer {
 
@@ -46,7 +45,7 @@ void ShowTitle(console::Console& screen, std::size_t stationCount) {
   screen.LineEnd();
 }
 
-void Farewell(console::Console& screen) {
+void ShowFarewell(console::Console& screen) {
   screen.Clear();
   screen.SetColours(2, 14);
   WriteBlankBannerRow(screen);
@@ -59,16 +58,14 @@ void Farewell(console::Console& screen) {
   WriteLine(screen, Spaces(7));
   WriteBlankBannerRow(screen);
   screen.SetColours(7, 0);
-  throw ProgramEnd(0);
 }
 
-void RejectParameters(console::Console& screen) {
+void ShowUsage(console::Console& screen) {
   screen.LineEnd();
   WriteLine(screen, "Chybné parametry"_kam);
   WriteLine(screen,
             "Správné použití:  KAROT  [DatovýSoubor]  [/u+]  [/u-]  [/cb]  [/sxx]  [/b-]"_kam);
   screen.LineEnd();
-  throw ProgramEnd(0);
 }
 
 }  // namespace rally::scorer

@@ -9,10 +9,10 @@ namespace rally::scorer {
 
 void ShowTitle(console::Console& screen, std::size_t stationCount);
 
-// Shows the farewell screen and ends the program with status 0.
-[[noreturn]] void Farewell(console::Console& screen);
+// The farewell screen, the last thing a run shows.
+void ShowFarewell(console::Console& screen);
 
-// Writes the usage message and ends the program with status 0.
-[[noreturn]] void RejectParameters(console::Console& screen);
+// The usage message for parameters that are not accepted.
+void ShowUsage(console::Console& screen);
 
 }  // namespace rally::scorer

@@ -1,35 +1,31 @@
 #include "scorer/start_up.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/kamenicky.h"
-#include "scorer/program_end.h"
 #include "scorer/questions.h"
-#include "scorer/scorer_text.h"
-#include "scorer/screens.h"
 
 namespace rally::scorer {
 
 namespace {
 
-void EndWithMessage(console::Console& screen, std::string_view first, std::string_view second) {
+void ShowLoadFailure(console::Console& screen, std::string_view first, std::string_view second) {
   screen.LineEnd();
   screen.Write(first);
   screen.Write(second);
   screen.LineEnd();
   screen.LineEnd();
-  throw ProgramEnd(0);
 }
 
 }  // namespace
 
-void LoadStations(Scorer& scorer) {
-  console::Console& screen = scorer.Screen;
+std::optional<StationTable> LoadStations(console::Console& screen, ScorerSettings& settings) {
   std::vector<std::string> names;
   std::string shownName;
-  if (scorer.Settings.FileNameGiven) {
-    const std::string& typed = scorer.Settings.MapFileName;
+  if (settings.FileNameGiven) {
+    const std::string& typed = settings.MapFileName;
     const std::string upper = AsciiUpper(typed);
     names.push_back(typed);
     if (upper != typed) names.push_back(upper);
@@ -37,8 +33,8 @@ void LoadStations(Scorer& scorer) {
   } else {
     screen.Write("Zadej jméno datového souboru: "_kam);
     shownName = screen.ReadLine();
-    scorer.Settings.MapFileName = KamenickyFileNameToUtf8(shownName);
-    names.push_back(scorer.Settings.MapFileName);
+    settings.MapFileName = KamenickyFileNameToUtf8(shownName);
+    names.push_back(settings.MapFileName);
   }
 
   MapLoadResult loaded;
@@ -46,34 +42,37 @@ void LoadStations(Scorer& scorer) {
     loaded = LoadMapFile(name, kScorerCapacity, MapOpenMode::ReadOnly);
     if (loaded.Status != MapLoadStatus::OpenFailed) break;
   }
-  if (loaded.Status == MapLoadStatus::OpenFailed)
-    EndWithMessage(screen, "Nemohu přečíst datový soubor "_kam, shownName);
-  if (loaded.Status == MapLoadStatus::TooManyStations)
-    EndWithMessage(screen, "Příliš mnoho stanic (víc než 65535) v datovém souboru "_kam, shownName);
-  scorer.Stations = std::move(loaded.Table);
+  switch (loaded.Status) {
+    case MapLoadStatus::OpenFailed:
+      ShowLoadFailure(screen, "Nemohu přečíst datový soubor "_kam, shownName);
+      return std::nullopt;
+    case MapLoadStatus::TooManyStations:
+      ShowLoadFailure(screen, "Příliš mnoho stanic (víc než 65535) v datovém souboru "_kam,
+                      shownName);
+      return std::nullopt;
+    case MapLoadStatus::Loaded:
+      break;
+  }
+  return std::move(loaded.Table);
 }
 
-void SettleSaveRides(Scorer& scorer) {
-  if (scorer.Settings.SaveSwitchGiven) return;
-  scorer.Settings.SaveRides = AskYesNo(scorer.Screen, "Mám ukládat okruhy do souboru? (a/n) "_kam);
+void SettleSaveRides(console::Console& screen, ScorerSettings& settings) {
+  if (settings.SaveSwitchGiven) return;
+  settings.SaveRides = AskYesNo(screen, "Mám ukládat okruhy do souboru? (a/n) "_kam);
 }
 
-void StartParticipant(Scorer& scorer) {
-  console::Console& screen = scorer.Screen;
-  const auto highest = static_cast<std::int64_t>(scorer.Stations.Capacity());
-  const ScorerSettings& settings = scorer.Settings;
+std::optional<std::uint16_t> AskStartStation(console::Console& screen,
+                                             const ScorerSettings& settings,
+                                             const StationTable& stations) {
+  const auto highest = static_cast<std::int64_t>(stations.Capacity());
   std::int64_t start = settings.FixedStartStation;
   // A fixed start outside the table cannot be used: the referee is asked.
   if (!settings.FixedStartGiven || start < 1 || start > highest) {
     start = AskWholeNumber(screen, "Číslo startovní stanice: "_kam, 0, highest);
-    if (start == 0) Farewell(screen);
+    if (start == 0) return std::nullopt;
   }
   screen.LineEnd();
-  scorer.Legs.clear();
-  scorer.Participant = ParticipantState{};
-  scorer.Participant.StartStation = static_cast<std::uint16_t>(start);
-  scorer.Participant.CurrentStation = static_cast<std::uint16_t>(start);
-  screen.Write(PaddedName(scorer.Stations, scorer.Participant.StartStation));
+  return static_cast<std::uint16_t>(start);
 }
 
 }  // namespace rally::scorer

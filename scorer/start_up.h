@@ -1,19 +1,31 @@
 // Start-up of the scorer and the start of every participant.
 #pragma once
 
-#include "scorer/scorer_state.h"
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "common/map_file.h"
+#include "platform/console/console.h"
+#include "scorer/scorer_settings.h"
 
 namespace rally::scorer {
 
+// The scorer's station table holds this many stations (or a larger map).
+inline constexpr std::size_t kScorerCapacity = 500;
+
 // Loads the map named on the command line (as typed, then in upper case) or
-// at the prompt. A map it cannot read ends the program with a message.
-void LoadStations(Scorer& scorer);
+// at the prompt, whose answer becomes the settings' map name. A map that
+// cannot be read gives its message and nothing.
+std::optional<StationTable> LoadStations(console::Console& screen, ScorerSettings& settings);
 
 // Asks whether rides are to be saved, unless a switch said so.
-void SettleSaveRides(Scorer& scorer);
+void SettleSaveRides(console::Console& screen, ScorerSettings& settings);
 
-// Takes the starting station (asked, or the fixed start), clears the
-// participant and writes the station's name. 0 at the prompt says farewell.
-void StartParticipant(Scorer& scorer);
+// The starting station of the next participant: the fixed start, or asked
+// for until it is a station of the table; nothing for 0. Ends the line.
+std::optional<std::uint16_t> AskStartStation(console::Console& screen,
+                                             const ScorerSettings& settings,
+                                             const StationTable& stations);
 
 }  // namespace rally::scorer

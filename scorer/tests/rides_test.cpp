@@ -1,10 +1,9 @@
-#include "scorer/rides.h"
-
+// Ride lines and totals as the console shows them.
 #include <gtest/gtest.h>
 
 #include "common/kamenicky.h"
 #include "common/numbers.h"
-#include "scorer/route_entry.h"
+#include "scorer/participant_screen.h"
 #include "scorer/tests/scorer_fixture.h"
 
 namespace rally::scorer {
@@ -34,8 +33,8 @@ void ExpectColours(const console::MemoryConsole& screen, int row, int first, int
 
 TEST(CloseRideTest, RideLineThenReclassing) {
   ScorerOnScreen s(SampleStations());
-  StepAlong(s.State, kEast);
-  CloseRide(s.State, kStoppingTrain);
+  s.Route.Step(kEast);
+  s.Route.Close(scoring::kStoppingTrain);
   EXPECT_EQ(Columns(s.Screen, 2, 1, 80),
             RideLine("Praha"_kam, "Kolín"_kam, "Os", "  35 km   ", "   210", "   210") +
                 std::string(6, ' '));
@@ -46,84 +45,83 @@ TEST(CloseRideTest, RideLineThenReclassing) {
   EXPECT_EQ(s.Screen.BackgroundColour(), 0);
 
   for (int press = 0; press < 2; ++press) {  // pressing the same key again changes nothing
-    CloseRide(s.State, kSemiFastTrain);
+    s.Route.Close(scoring::kSemiFastTrain);
     EXPECT_EQ(Columns(s.Screen, 2, 1, 74),
               RideLine("Praha"_kam, "Kolín"_kam, "Sp", "  35 km   ", "   175", "   175"));
     ExpectColours(s.Screen, 2, 1, 74, 15, 1);
     EXPECT_EQ(s.Screen.CursorRow(), 3);
-    EXPECT_EQ(s.State.Participant.TotalPoints, 175);
+    EXPECT_EQ(s.Route.Model().TotalPoints(), 175);
   }
-  CloseRide(s.State, kExpressTrain);
+  s.Route.Close(scoring::kExpressTrain);
   ExpectColours(s.Screen, 2, 1, 74, 15, 4);
-  EXPECT_EQ(s.State.Participant.TotalPoints, 140);
-  EXPECT_EQ(s.State.Legs[0].ClassLabel, "R ");
-  EXPECT_EQ(s.State.Legs[0].Points, 140u);
-  EXPECT_TRUE(s.State.Legs[0].RideEnd);
+  EXPECT_EQ(s.Route.Model().TotalPoints(), 140);
+  EXPECT_EQ(s.Route.Model().Legs()[0].ClassLabel, "R ");
+  EXPECT_EQ(s.Route.Model().Legs()[0].Points, 140u);
+  EXPECT_TRUE(s.Route.Model().Legs()[0].RideEnd);
 }
 
 TEST(CloseRideTest, RunningTotalOnlyOnTheLatestLine) {
   ScorerOnScreen s(SampleStations());
-  StepAlong(s.State, kEast);
-  CloseRide(s.State, kStoppingTrain);
-  StepAlong(s.State, kEast);
-  CloseRide(s.State, kExpressTrain);
+  s.Route.Step(kEast);
+  s.Route.Close(scoring::kStoppingTrain);
+  s.Route.Step(kEast);
+  s.Route.Close(scoring::kExpressTrain);
   EXPECT_EQ(Columns(s.Screen, 2, 63, 80), "   210" + std::string(12, ' '));
   ExpectColours(s.Screen, 2, 69, 74, 7, 0);
   EXPECT_EQ(Columns(s.Screen, 3, 1, 74),
             RideLine("Kolín"_kam, "Brno"_kam, "R ", "  20 km   ", "    80", "   290"));
   ExpectColours(s.Screen, 3, 1, 74, 15, 4);
-  StepAlong(s.State, kWest);  // over Kolín-Brno again: 0 km counted
-  CloseRide(s.State, kSemiFastTrain);
+  s.Route.Step(kWest);  // over Kolín-Brno again: 0 km counted
+  s.Route.Close(scoring::kSemiFastTrain);
   EXPECT_EQ(Columns(s.Screen, 3, 69, 74), std::string(6, ' '));
   EXPECT_EQ(Columns(s.Screen, 4, 1, 74),
             RideLine("Brno"_kam, "Kolín"_kam, "Sp", "   0 (20) ", "     0", "   290"));
   ExpectColours(s.Screen, 4, 1, 74, 15, 1);
-  EXPECT_EQ(s.State.Participant.TotalKm, 75);
-  EXPECT_EQ(s.State.Participant.TotalCountedKm, 55);
+  EXPECT_EQ(s.Route.Model().Totals().Km, 75);
+  EXPECT_EQ(s.Route.Model().Totals().CountedKm, 55);
 }
 
 TEST(CloseRideTest, BlackAndWhiteMode) {
-  ScorerOnScreen s(SampleStations());
-  s.State.Settings.ColourMode = false;
-  StepAlong(s.State, kEast);
-  CloseRide(s.State, kSemiFastTrain);
+  ScorerOnScreen s(SampleStations(), 1, false);
+  s.Route.Step(kEast);
+  s.Route.Close(scoring::kSemiFastTrain);
   ExpectColours(s.Screen, 2, 1, 74, 15, 0);
-  CloseRide(s.State, kExpressTrain);
+  s.Route.Close(scoring::kExpressTrain);
   ExpectColours(s.Screen, 2, 1, 74, 15, 0);
 }
 
 TEST(CloseRideTest, EmptyOpenRideDoesNothing) {
   ScorerOnScreen s(SampleStations());
-  StepAlong(s.State, kEast);
-  UndoLeg(s.State);
+  s.Route.Step(kEast);
+  s.Route.TakeBack();
   const std::string row = s.Screen.RowText(2);
-  CloseRide(s.State, kStoppingTrain);
+  s.Route.Close(scoring::kStoppingTrain);
   EXPECT_EQ(s.Screen.RowText(2), row);
   EXPECT_EQ(s.Screen.CursorRow(), 2);
-  EXPECT_FALSE(s.State.Participant.JustClosed);
+  EXPECT_FALSE(s.Route.Model().JustClosed());
 }
 
 // 250 legs of 255 km in stopping trains: 382,500 points, far beyond 16 bits.
 TEST(CloseRideTest, LongRoutesDoNotWrapAround) {
   ScorerOnScreen s(testing::MakeLine(251, 255));
-  for (int k = 0; k < 250; ++k) StepAlong(s.State, kEast);
-  CloseRide(s.State, kStoppingTrain);
+  for (int k = 0; k < 250; ++k) s.Route.Step(kEast);
+  s.Route.Close(scoring::kStoppingTrain);
   EXPECT_EQ(Columns(s.Screen, 2, 53, 74), "6375 km   382500382500");
-  CloseRide(s.State, kSemiFastTrain);
+  s.Route.Close(scoring::kSemiFastTrain);
   EXPECT_EQ(Columns(s.Screen, 2, 63, 74), "318750318750");
-  EXPECT_EQ(s.State.Participant.TotalPoints, 318750);
+  EXPECT_EQ(s.Route.Model().TotalPoints(), 318750);
 }
 
-TEST(ShowTotalsTest, BonusTotalsAndNextParticipant) {
+TEST(ShowTotalsTest, BonusAndTotals) {
   ScorerOnScreen s(SampleStations());
-  StepAlong(s.State, kEast);
-  StepAlong(s.State, kWest);
-  CloseRide(s.State, kStoppingTrain);  // 70 km, 35 counted: 210 points
+  s.Route.Step(kEast);
+  s.Route.Step(kWest);
+  s.Route.Close(scoring::kStoppingTrain);  // 70 km, 35 counted: 210 points
   s.Screen.TypeLine("abc");
   s.Screen.TypeLine("99999999999");
   s.Screen.TypeLine("");
   s.Screen.TypeLine("20");
-  ShowTotals(s.State);
+  EXPECT_TRUE(s.Route.ShowTotals(true));
   EXPECT_EQ(s.Screen.RowUtf8(4), "Bonifikace: abc");
   EXPECT_EQ(s.Screen.RowUtf8(5), "Bonifikace: 99999999999");
   EXPECT_EQ(s.Screen.RowUtf8(6), "Bonifikace:");
@@ -132,28 +130,27 @@ TEST(ShowTotalsTest, BonusTotalsAndNextParticipant) {
             std::string(25, ' ') + "Celkem km: 35 (70)       Celkem bodů: 230");
   EXPECT_EQ(s.Screen.RowUtf8(9), "");
   EXPECT_EQ(s.Screen.RowUtf8(10), "");
-  EXPECT_EQ(s.Screen.RowUtf8(11), "Praha");  // the next participant, fixed start
-  EXPECT_EQ(s.State.Participant.TotalPoints, 0);
-  EXPECT_TRUE(s.State.Legs.empty());
+  EXPECT_EQ(s.Screen.CursorRow(), 10);
+  EXPECT_EQ(s.Route.Model().TotalPoints(), 210);  // the bonus is in the total only
+  EXPECT_EQ(s.Route.Model().Totals().Total, 230);
 }
 
 TEST(ShowTotalsTest, WithoutBonusQuestion) {
   ScorerOnScreen s(SampleStations());
-  s.State.Settings.AskBonus = false;
-  StepAlong(s.State, kEast);
-  CloseRide(s.State, kExpressTrain);
-  ShowTotals(s.State);
+  s.Route.Step(kEast);
+  s.Route.Close(scoring::kExpressTrain);
+  EXPECT_TRUE(s.Route.ShowTotals(false));
   EXPECT_EQ(s.Screen.RowUtf8(4), std::string(25, ' ') + "Celkem km: 35       Celkem bodů: 140");
-  EXPECT_EQ(s.Screen.RowUtf8(7), "Praha");
+  EXPECT_EQ(s.Screen.CursorRow(), 6);
 }
 
 TEST(ShowTotalsTest, NothingWithAnOpenRideOrNoLegs) {
   ScorerOnScreen s(SampleStations());
-  ShowTotals(s.State);
-  StepAlong(s.State, kEast);
-  ShowTotals(s.State);
+  EXPECT_FALSE(s.Route.ShowTotals(true));
+  s.Route.Step(kEast);
+  EXPECT_FALSE(s.Route.ShowTotals(true));
   EXPECT_EQ(s.Screen.CursorRow(), 2);
-  EXPECT_EQ(s.State.Legs.size(), 1u);
+  EXPECT_EQ(s.Route.Model().Legs().size(), 1u);
 }
 
 }  // namespace

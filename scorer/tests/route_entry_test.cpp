@@ -1,11 +1,9 @@
-#include "scorer/route_entry.h"
-
+// The open ride's row: steps, take-backs and drops as the console shows them.
 #include <gtest/gtest.h>
 
 #include "common/kamenicky.h"
 #include "common/numbers.h"
-#include "scorer/rides.h"
-#include "scorer/scorer_text.h"
+#include "scorer/participant_screen.h"
 #include "scorer/tests/scorer_fixture.h"
 
 namespace rally::scorer {
@@ -24,23 +22,23 @@ std::string Padded(std::string_view name) {
 
 TEST(StepAlongTest, WritesTheOpenRideRow) {
   ScorerOnScreen s(SampleStations());
-  StepAlong(s.State, kEast);
+  s.Route.Step(kEast);
   EXPECT_EQ(Columns(s.Screen, kRow, 1, 20), Padded("Praha"_kam));
   EXPECT_EQ(Columns(s.Screen, kRow, 21, 25), "  -  ");
   EXPECT_EQ(Columns(s.Screen, kRow, 26, 45), Padded("Kolín"_kam));
   EXPECT_EQ(Columns(s.Screen, kRow, 46, 52), std::string(7, ' '));
   EXPECT_EQ(Columns(s.Screen, kRow, 53, 62), "  35 km   ");
-  StepAlong(s.State, kEast);
+  s.Route.Step(kEast);
   EXPECT_EQ(Columns(s.Screen, kRow, 1, 45), Padded("Praha"_kam) + "  -  " + Padded("Brno"_kam));
   EXPECT_EQ(Columns(s.Screen, kRow, 53, 62), "  55 km   ");
   EXPECT_EQ(s.Screen.CursorRow(), kRow);
   EXPECT_EQ(s.Screen.CursorColumn(), 63);
-  EXPECT_EQ(s.State.Participant.CurrentStation, 3);
-  ASSERT_EQ(s.State.Legs.size(), 2u);
-  EXPECT_EQ(s.State.Legs[1].FromStation, 2);
-  EXPECT_EQ(s.State.Legs[1].ToStation, 3);
-  EXPECT_EQ(s.State.Legs[1].Km, 20);
-  EXPECT_FALSE(s.State.Legs[1].RideEnd);
+  EXPECT_EQ(s.Route.Model().CurrentStation(), 3);
+  ASSERT_EQ(s.Route.Model().Legs().size(), 2u);
+  EXPECT_EQ(s.Route.Model().Legs()[1].FromStation, 2);
+  EXPECT_EQ(s.Route.Model().Legs()[1].ToStation, 3);
+  EXPECT_EQ(s.Route.Model().Legs()[1].Km, 20);
+  EXPECT_FALSE(s.Route.Model().Legs()[1].RideEnd);
 }
 
 TEST(StepAlongTest, NoWayOutChangesNothing) {
@@ -51,23 +49,28 @@ TEST(StepAlongTest, NoWayOutChangesNothing) {
     std::size_t Direction;
   };
   for (const Case c : {Case{2, kNorth}, Case{3, kSouth}, Case{3, kSouthEast}, Case{1, kWest}}) {
-    ScorerOnScreen s(SampleStations(), c.Start);
-    s.State.Participant.JustClosed = true;
-    const std::string row = s.Screen.RowText(kRow);
-    StepAlong(s.State, c.Direction);
-    EXPECT_EQ(s.Screen.RowText(kRow), row) << c.Start;
-    EXPECT_TRUE(s.State.Legs.empty());
-    EXPECT_EQ(s.State.Participant.CurrentStation, c.Start);
-    EXPECT_TRUE(s.State.Participant.JustClosed);
+    // Arrive at the start with a ride just closed.
+    ScorerOnScreen s(SampleStations(), c.Start == 1 ? 2 : c.Start - 1);
+    s.Route.Step(c.Start == 1 ? kWest : kEast);
+    s.Route.Close(scoring::kStoppingTrain);
+    std::vector<std::string> rows;
+    for (int row = 1; row <= 25; ++row) rows.push_back(s.Screen.RowText(row));
+    s.Route.Step(c.Direction);
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.Screen.RowText(row), rows[row - 1]) << c.Start;
+    EXPECT_EQ(s.Screen.CursorRow(), kRow + 1);
+    EXPECT_EQ(s.Screen.CursorColumn(), 1);
+    EXPECT_EQ(s.Route.Model().Legs().size(), 1u);
+    EXPECT_EQ(s.Route.Model().CurrentStation(), c.Start);
+    EXPECT_TRUE(s.Route.Model().JustClosed());
     EXPECT_EQ(s.Screen.BellCount(), 0);
   }
 }
 
 TEST(StepAlongTest, ARouteOfMoreThan250LegsIsRefusedWithTheBell) {
   ScorerOnScreen s(testing::MakeLine(300, 1));
-  for (int k = 0; k < 251; ++k) StepAlong(s.State, kEast);
-  EXPECT_EQ(s.State.Legs.size(), kMaxLegs);
-  EXPECT_EQ(s.State.Participant.CurrentStation, 251);
+  for (int k = 0; k < 251; ++k) s.Route.Step(kEast);
+  EXPECT_EQ(s.Route.Model().Legs().size(), scoring::kMaxLegs);
+  EXPECT_EQ(s.Route.Model().CurrentStation(), 251);
   EXPECT_EQ(s.Screen.BellCount(), 1);
   EXPECT_EQ(Columns(s.Screen, kRow, 53, 62), " 250 km   ");
 }
@@ -93,24 +96,24 @@ TEST(IsRepeatedLegTest, CountedKmOfEachLeg) {
     for (char move : c.Moves) {
       switch (move) {
         case 'E':
-          StepAlong(s.State, kEast);
+          s.Route.Step(kEast);
           break;
         case 'W':
-          StepAlong(s.State, kWest);
+          s.Route.Step(kWest);
           break;
         case 'U':
-          UndoLeg(s.State);
+          s.Route.TakeBack();
           break;
         case 'X':
-          CancelOpenRide(s.State);
+          s.Route.CancelOpenRide();
           break;
         case 'Z':
-          CloseRide(s.State, kStoppingTrain);
+          s.Route.Close(scoring::kStoppingTrain);
           break;
       }
     }
     std::vector<int> counted;
-    for (const Leg& leg : s.State.Legs) counted.push_back(leg.CountedKm);
+    for (const scoring::Leg& leg : s.Route.Model().Legs()) counted.push_back(leg.CountedKm);
     EXPECT_EQ(counted, c.CountedKm) << c.Name;
     EXPECT_EQ(Columns(s.Screen, s.Screen.CursorRow(), 53, 62), c.KmText) << c.Name;
   }
@@ -118,37 +121,37 @@ TEST(IsRepeatedLegTest, CountedKmOfEachLeg) {
 
 TEST(UndoLegTest, RestoresTheRowAndTheStation) {
   ScorerOnScreen s(SampleStations());
-  StepAlong(s.State, kEast);
-  StepAlong(s.State, kEast);
-  UndoLeg(s.State);
+  s.Route.Step(kEast);
+  s.Route.Step(kEast);
+  s.Route.TakeBack();
   EXPECT_EQ(Columns(s.Screen, kRow, 1, 62), Padded("Praha"_kam) + "  -  " + Padded("Kolín"_kam) +
                                                 std::string(7, ' ') + "  35 km   ");
-  EXPECT_EQ(s.State.Participant.CurrentStation, 2);
-  EXPECT_EQ(s.State.Participant.OpenRideKm, 35u);
-  UndoLeg(s.State);
+  EXPECT_EQ(s.Route.Model().CurrentStation(), 2);
+  EXPECT_EQ(s.Route.Model().OpenRideKm(), 35u);
+  s.Route.TakeBack();
   EXPECT_EQ(Columns(s.Screen, kRow, 1, 62), Padded("Praha"_kam) + "  -  " + Padded("Praha"_kam) +
                                                 std::string(7, ' ') + "   0 km   ");
-  EXPECT_TRUE(s.State.Legs.empty());
+  EXPECT_TRUE(s.Route.Model().Legs().empty());
   const std::string row = s.Screen.RowText(kRow);
-  UndoLeg(s.State);  // nothing left to take back
-  CancelOpenRide(s.State);
+  s.Route.TakeBack();  // nothing left to take back
+  s.Route.CancelOpenRide();
   EXPECT_EQ(s.Screen.RowText(kRow), row);
-  StepAlong(s.State, kEast);  // begins the row afresh from column 1
+  s.Route.Step(kEast);  // begins the row afresh from column 1
   EXPECT_EQ(Columns(s.Screen, kRow, 1, 62), Padded("Praha"_kam) + "  -  " + Padded("Kolín"_kam) +
                                                 std::string(7, ' ') + "  35 km   ");
 }
 
 TEST(CancelOpenRideTest, BlanksTheRowAndKeepsTheStation) {
   ScorerOnScreen s(SampleStations());
-  StepAlong(s.State, kEast);
-  StepAlong(s.State, kEast);
-  CancelOpenRide(s.State);
+  s.Route.Step(kEast);
+  s.Route.Step(kEast);
+  s.Route.CancelOpenRide();
   EXPECT_EQ(s.Screen.RowText(kRow), Padded("Brno"_kam) + std::string(60, ' '));
   EXPECT_EQ(s.Screen.CursorColumn(), 63);
-  EXPECT_EQ(s.State.Participant.CurrentStation, 3);
-  EXPECT_TRUE(s.State.Legs.empty());
-  EXPECT_EQ(s.State.Participant.OpenRideKm, 0u);
-  StepAlong(s.State, kWest);
+  EXPECT_EQ(s.Route.Model().CurrentStation(), 3);
+  EXPECT_TRUE(s.Route.Model().Legs().empty());
+  EXPECT_EQ(s.Route.Model().OpenRideKm(), 0u);
+  s.Route.Step(kWest);
   EXPECT_EQ(Columns(s.Screen, kRow, 1, 62), Padded("Brno"_kam) + "  -  " + Padded("Kolín"_kam) +
                                                 std::string(7, ' ') + "  20 km   ");
 }

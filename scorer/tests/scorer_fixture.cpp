@@ -1,5 +1,7 @@
 #include "scorer/tests/scorer_fixture.h"
 
+#include <utility>
+
 #include "common/kamenicky.h"
 #include "scorer/start_up.h"
 
@@ -48,12 +50,18 @@ StationTable SampleStations() {
   });
 }
 
-ScorerOnScreen::ScorerOnScreen(StationTable stations, std::uint16_t start)
-    : State{Screen, {}, std::move(stations), {}, {}} {
-  State.Settings.FixedStartGiven = true;
-  State.Settings.FixedStartStation = start;
-  StartParticipant(State);
+namespace {
+
+// The row above stays empty, as the start prompt's line end leaves it.
+console::Console& AfterLineEnd(console::MemoryConsole& screen) {
+  screen.LineEnd();
+  return screen;
 }
+
+}  // namespace
+
+ScorerOnScreen::ScorerOnScreen(StationTable stations, std::uint16_t start, bool colourMode)
+    : Stations(std::move(stations)), Route(AfterLineEnd(Screen), Stations, colourMode, start) {}
 
 std::string Columns(const console::MemoryConsole& screen, int row, int first, int last) {
   return screen.RowText(row).substr(static_cast<std::size_t>(first - 1),

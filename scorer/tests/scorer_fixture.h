@@ -9,7 +9,7 @@
 
 #include "common/map_file.h"
 #include "platform/console/memory_console.h"
-#include "scorer/scorer_state.h"
+#include "scorer/participant_screen.h"
 
 namespace rally::scorer::testing {
 
@@ -40,12 +40,13 @@ std::string MapBytes(const StationTable& table);
 // to station 0.
 StationTable SampleStations();
 
-// A scorer on a 25-row memory console, the participant started at
-// `start` (the row of its name is the console's second row).
+// A participant on a 25-row memory console, started at `start` (the row of
+// its name is the console's second row).
 struct ScorerOnScreen {
-  explicit ScorerOnScreen(StationTable stations, std::uint16_t start = 1);
+  explicit ScorerOnScreen(StationTable stations, std::uint16_t start = 1, bool colourMode = true);
   console::MemoryConsole Screen;
-  Scorer State;
+  StationTable Stations;
+  ParticipantScreen Route;
 };
 
 // Column `first`..`last` (1-based) of a row, as Kamenický bytes.

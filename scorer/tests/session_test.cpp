@@ -10,7 +10,7 @@
 #include "common/kamenicky.h"
 #include "common/numbers.h"
 #include "common/tests/test_support.h"
-#include "scorer/run_scorer.h"
+#include "scorer/session.h"
 #include "scorer/tests/scorer_fixture.h"
 
 namespace rally::scorer {
@@ -28,7 +28,9 @@ class SessionTest : public ::testing::Test {
   }
   ~SessionTest() override { [[maybe_unused]] const int rc = ::chdir(previous_); }
 
-  int Run(const std::vector<std::string>& parameters) { return RunScorer(parameters, screen); }
+  SessionEnd Run(const std::vector<std::string>& parameters) {
+    return RunSession(parameters, screen);
+  }
 
   std::vector<std::string> Rows(int first, int last) const {
     std::vector<std::string> rows;
@@ -52,7 +54,8 @@ class SessionTest : public ::testing::Test {
 
 TEST_F(SessionTest, SaveQuestionTitleAndCtrlBreakAtTheStartPrompt) {
   for (const char* answer : {"", "x", "ano"}) screen.TypeLine(answer);
-  EXPECT_EQ(Run({"route.map"}), 255);  // the script ends at the prompt: Ctrl-Break
+  EXPECT_EQ(Run({"route.map"}),
+            SessionEnd::CtrlBreak);  // the script ends at the prompt: Ctrl-Break
   EXPECT_EQ(Rows(1, 10), (std::vector<std::string>{
                              "", "                    KAROT verze 1.0,  autor Harvelostinkar", "",
                              "                      KORESPONDENČNÍ A ŽELEZNIČNÍ RALLYE", "", "",
@@ -65,7 +68,7 @@ TEST_F(SessionTest, SaveQuestionTitleAndCtrlBreakAtTheStartPrompt) {
 
 TEST_F(SessionTest, FarewellAfterStationZero) {
   screen.TypeLine("0");
-  EXPECT_EQ(Run({"route.map", "/U+"}), 0);
+  EXPECT_EQ(Run({"route.map", "/U+"}), SessionEnd::Farewell);
   EXPECT_EQ(
       Rows(1, 6),
       (std::vector<std::string>{
@@ -107,11 +110,11 @@ TEST_F(SessionTest, MapNames) {
     EXPECT_EQ(Rows(1, static_cast<int>(c.Rows.size())), c.Rows);
   }
   screen = MemoryConsole();
-  EXPECT_EQ(Run({"chybí.map"}), 0);
+  EXPECT_EQ(Run({"chybí.map"}), SessionEnd::MapNotRead);
 }
 
 TEST_F(SessionTest, UsageMessage) {
-  EXPECT_EQ(Run({"route.map", "/X"}), 0);
+  EXPECT_EQ(Run({"route.map", "/X"}), SessionEnd::ParametersRefused);
   EXPECT_EQ(
       Rows(1, 5),
       (std::vector<std::string>{
@@ -165,7 +168,7 @@ TEST_F(SessionTest, SmallMapsAndTheEmptyStationsBeyondThem) {
     screen = MemoryConsole();
     screen.TypeLine("1");
     screen.TypeText(";;");  // the second step finds no link in the empty station
-    EXPECT_EQ(Run({"small.map", "/u-"}), 255);
+    EXPECT_EQ(Run({"small.map", "/u-"}), SessionEnd::CtrlBreak);
     EXPECT_EQ(Rows(7, 11), c.Rows);
   }
 }
@@ -174,7 +177,7 @@ TEST_F(SessionTest, F10DropsAParticipantWithLegs) {
   screen.TypeLine("1");
   screen.TypeText(";");
   screen.TypeKey(term::kKeyF10);
-  EXPECT_EQ(Run({"route.map", "/u-"}), 255);
+  EXPECT_EQ(Run({"route.map", "/u-"}), SessionEnd::CtrlBreak);
   EXPECT_EQ(Rows(11, 14), (std::vector<std::string>{"Praha" + Spaces(15) + "  -  " + "Kolín" +
                                                         Spaces(15) + Spaces(7) + "  35 km",
                                                     "", "Číslo startovní stanice: ^C", ""}));
@@ -184,13 +187,34 @@ TEST_F(SessionTest, FixedStartAndBonusAskedAgain) {
   screen.TypeText(";zv");
   for (const char* line : {"deset", "-10"}) screen.TypeLine(line);
   screen.TypeText(";");
-  EXPECT_EQ(Run({"route.map", "/s1", "/u-"}), 255);
+  EXPECT_EQ(Run({"route.map", "/s1", "/u-"}), SessionEnd::CtrlBreak);
   EXPECT_EQ(Rows(9, 16),
             (std::vector<std::string>{
                 "", "Praha                 -  Kolín                  Os    35 km      210   210",
                 "", "Bonifikace: deset", "Bonifikace: -10",
                 "                         Celkem km: 35       Celkem bodů: 200", "", ""}));
   EXPECT_TRUE(screen.RowUtf8(17).starts_with("Praha"));  // the next one starts there unasked
+}
+
+// Without the bonus question and without saving: the totals, then the next
+// participant at once.
+TEST_F(SessionTest, TotalsWithoutQuestionsThenTheNextParticipant) {
+  screen.TypeText(";cv");
+  EXPECT_EQ(Run({"route.map", "/s1", "/u-", "/b-"}), SessionEnd::CtrlBreak);
+  EXPECT_EQ(Rows(9, 15),
+            (std::vector<std::string>{
+                "", "Praha                 -  Kolín                  R     35 km      140   140",
+                "", "                         Celkem km: 35       Celkem bodů: 140", "", "",
+                "Praha               ^C"}));
+}
+
+// F10 right after the totals: the next participant has no legs yet.
+TEST_F(SessionTest, F10AfterTheTotalsSaysFarewell) {
+  screen.TypeText(";cv");
+  screen.TypeKey(term::kKeyF10);
+  EXPECT_EQ(Run({"route.map", "/s1", "/u-", "/b-"}), SessionEnd::Farewell);
+  EXPECT_EQ(screen.RowUtf8(4),
+            "       Děkuji za použití programu                        Harvelostinkar");
 }
 
 }  // namespace

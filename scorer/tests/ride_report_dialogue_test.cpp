@@ -1,12 +1,10 @@
-#include "scorer/ride_report.h"
+#include "scorer/ride_report_dialogue.h"
 
 #include <gtest/gtest.h>
 
 #include "common/kamenicky.h"
-#include "common/numbers.h"
 #include "common/tests/test_support.h"
-#include "scorer/rides.h"
-#include "scorer/route_entry.h"
+#include "scorer/model/ride_report.h"
 #include "scorer/tests/scorer_fixture.h"
 
 namespace rally::scorer {
@@ -18,12 +16,12 @@ constexpr std::size_t kEast = 3, kWest = 7;
 
 // Praha - Kolín - Brno - Jihlava re-classed from Sp to Os, then Jihlava -
 // Brno again (0 km counted) as Sp.
-void RideTwoRides(Scorer& scorer) {
-  for (int k = 0; k < 3; ++k) StepAlong(scorer, kEast);
-  CloseRide(scorer, kSemiFastTrain);
-  CloseRide(scorer, kStoppingTrain);
-  StepAlong(scorer, kWest);
-  CloseRide(scorer, kSemiFastTrain);
+void RideTwoRides(ParticipantScreen& route) {
+  for (int k = 0; k < 3; ++k) route.Step(kEast);
+  route.Close(scoring::kSemiFastTrain);
+  route.Close(scoring::kStoppingTrain);
+  route.Step(kWest);
+  route.Close(scoring::kSemiFastTrain);
 }
 
 std::string TwoRidesReport() {
@@ -33,66 +31,13 @@ std::string TwoRidesReport() {
          std::string("Celkem bodů: "_kam) + "  372 b.\r\n" + "\r\n";
 }
 
-TEST(RideReportTextTest, ExactBytes) {
-  ScorerOnScreen s(testing::SampleStations());
-  RideTwoRides(s.State);
-  s.State.Participant.Bonus = 20;  // shown on screen only
-  EXPECT_EQ(RideReportText(s.State), TwoRidesReport());
-}
-
-TEST(RideReportTextTest, LongRideTextsGetNoPadding) {
-  const std::string twenty = "Dvacetiznakovy nazev";
-  ScorerOnScreen s(testing::MakeStations({
-      {twenty, "", {{3, 2, 1}}},
-      {"Mezi", "KO", {{3, 3, 1}}},
-      {"Sedmnactiznakovy.", "ABCDEFGH", {{3, 4, 1}, {7, 2, 1}}},
-      {twenty, "", {}},
-  }));
-  StepAlong(s.State, kEast);
-  StepAlong(s.State, kEast);
-  CloseRide(s.State, kExpressTrain);  // 45 characters exactly
-  StepAlong(s.State, kWest);
-  StepAlong(s.State, kEast);
-  StepAlong(s.State, kEast);
-  CloseRide(s.State, kExpressTrain);  // 17 + 3 + 2 + 3 + 8 + 3 + 20
-  const std::string report = RideReportText(s.State);
-  EXPECT_EQ(report.substr(0, report.find("\r\n")),
-            twenty + " - KO - Sedmnactiznakovy. R     2 km       8 b.");
-  const std::size_t second = report.find("\r\n") + 2;
-  EXPECT_EQ(report.substr(second, report.find("\r\n", second) - second),
-            "Sedmnactiznakovy. - KO - ABCDEFGH - " + twenty + " R     1 (3)      4 b.");
-}
-
-TEST(RideReportTextTest, ViaTextIsCutAt255Characters) {
-  StationTable line = testing::MakeLine(40, 1);
-  for (std::size_t k = 1; k <= 40; ++k) line.Records[k].SetAbbreviation("ABCDEFGH");
-  ScorerOnScreen s(std::move(line));
-  for (int k = 0; k < 39; ++k) StepAlong(s.State, kEast);
-  CloseRide(s.State, kStoppingTrain);
-  const std::string report = RideReportText(s.State);
-  std::string via;
-  for (int k = 0; k < 38; ++k) via += (k ? " - " : "") + std::string("ABCDEFGH");
-  EXPECT_EQ(report.substr(0, report.find("\r\n")),
-            "S1 - " + via.substr(0, 255) + " - S40 Os   39 km     234 b.");
-}
-
-TEST(RideReportTextTest, WideFiguresAreWrittenInFull) {
-  ScorerOnScreen s(testing::MakeLine(251, 255));
-  for (int k = 0; k < 250; ++k) StepAlong(s.State, kEast);
-  CloseRide(s.State, kStoppingTrain);
-  EXPECT_EQ(RideReportText(s.State), "S1 - S251" + std::string(36, ' ') +
-                                         " Os 6375 km   382500 b.\r\n\r\n" + std::string(46, ' ') +
-                                         "Celkem km: 6375 km   \r\n" + std::string(46, ' ') +
-                                         std::string("Celkem bodů: "_kam) + "382500 b.\r\n\r\n");
-}
-
 class WriteRideReportTest : public ::testing::Test {
  protected:
   WriteRideReportTest() : s(testing::SampleStations()) {
-    s.State.Settings.SaveRides = true;
-    RideTwoRides(s.State);
+    RideTwoRides(s.Route);
     firstRow = s.Screen.CursorRow();
   }
+  void WriteReport() { WriteRideReport(s.Screen, scoring::RideReportText(s.Route.Model())); }
   // The dialogue's rows from where it began, trailing blanks cut.
   std::vector<std::string> Dialogue() const {
     std::vector<std::string> rows;
@@ -116,21 +61,15 @@ const std::string kNamePrompt = "Název výstupního souboru: (Enter = žádný)
 TEST_F(WriteRideReportTest, WritesTheFileUnderATypedCzechName) {
   const std::string name = dir.File("jízda č. 1.txt");  // UTF-8 on disk
   s.Screen.TypeLine(Utf8ToKamenicky(name));
-  WriteRideReport(s.State);
+  WriteReport();
   EXPECT_EQ(rally::testing::ReadFileBytes(name), TwoRidesReport());
   EXPECT_EQ(Dialogue(), Rows({kNamePrompt + name, "Uloženo.", "", ""}));
 }
 
 TEST_F(WriteRideReportTest, EmptyNameWritesNothing) {
   s.Screen.TypeLine("");
-  WriteRideReport(s.State);
+  WriteReport();
   EXPECT_EQ(Dialogue(), Rows({kNamePrompt, "", ""}));
-}
-
-TEST_F(WriteRideReportTest, NothingAskedWhenRidesAreNotSaved) {
-  s.State.Settings.SaveRides = false;
-  WriteRideReport(s.State);
-  EXPECT_EQ(Dialogue(), Rows({""}));
 }
 
 TEST_F(WriteRideReportTest, ExistingFileIsReplacedOnlyAfterYes) {
@@ -139,7 +78,7 @@ TEST_F(WriteRideReportTest, ExistingFileIsReplacedOnlyAfterYes) {
   for (const char* line : {name.c_str(), "x", "", "n", name.c_str(), "ano"})
     s.Screen.TypeLine(line);
   s.Screen.TypeLine("");
-  WriteRideReport(s.State);
+  WriteReport();
   const std::string exists = "Soubor " + name + " již existuje.";
   const std::string question = "Mám ho přepsat? (a/n) ";
   EXPECT_EQ(Dialogue(), Rows({kNamePrompt + name, exists, question + "x", question, question + "n",
@@ -155,7 +94,7 @@ TEST_F(WriteRideReportTest, NamesThatCannotBeWrittenAreAskedAgain) {
   for (const std::string& line : {dir.Path(), missing, std::string("/dev/full"), std::string("a")})
     s.Screen.TypeLine(line);
   s.Screen.TypeLine("");
-  WriteRideReport(s.State);
+  WriteReport();
   EXPECT_EQ(
       Dialogue(),
       Rows({kNamePrompt + dir.Path(), "Nemohu vytvořit soubor " + dir.Path() + " .",
