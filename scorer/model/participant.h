@@ -87,6 +87,8 @@ class Participant {
   // beyond the map's count are empty stations). Throws std::out_of_range for
   // 0 or a number beyond the table. The table must outlive the participant.
   Participant(const StationTable& stations, std::uint16_t start);
+  // A temporary table would be gone before the first step.
+  Participant(StationTable&&, std::uint16_t) = delete;
 
   // Follows the current station's link in direction 1..8 (N, NE, E, SE, S,
   // SW, W, NW) and appends a leg to the open ride. Anything but LegAdded

@@ -77,7 +77,8 @@ TEST(ParticipantTest, RepeatedStretches) {
       {"EEEWUW", {35, 20, 7, 0}, 3, 69, 62},  // a repeat taken back and travelled again
   };
   for (const Case& c : cases) {
-    Participant p(SampleMap(), 1);
+    const StationTable map = SampleMap();
+    Participant p(map, 1);
     Walk(p, c.Moves);
     EXPECT_EQ(CountedKm(p), c.CountedKm) << c.Moves;
     EXPECT_EQ(p.CurrentStation(), c.Current) << c.Moves;
@@ -146,7 +147,8 @@ TEST(ParticipantTest, ClosingAndReclassing) {
       {"o", {}, {}, 0, false},  // nothing to close at the start
   };
   for (const Case& c : cases) {
-    Participant p(SampleMap(), 1);
+    const StationTable map = SampleMap();
+    Participant p(map, 1);
     Walk(p, c.Moves);
     std::vector<std::string_view> labels;
     std::vector<std::uint32_t> points;
@@ -162,7 +164,8 @@ TEST(ParticipantTest, ClosingAndReclassing) {
 }
 
 TEST(ParticipantTest, WhatEachCloseAnswers) {
-  Participant p(SampleMap(), 1);
+  const StationTable map = SampleMap();
+  Participant p(map, 1);
   EXPECT_EQ(p.Close(kStoppingTrain), CloseResult::NothingToClose);
   p.Step(kEast);
   p.Step(kEast);
@@ -199,7 +202,8 @@ TEST(ParticipantTest, WhatEachCloseAnswers) {
 }
 
 TEST(ParticipantTest, TotalsWithTheBonus) {
-  Participant p(SampleMap(), 1);
+  const StationTable map = SampleMap();
+  Participant p(map, 1);
   EXPECT_FALSE(p.CanFinish());  // no legs
   Walk(p, "EEoEWWs");           // 55 km in Os; Brno - Jihlava - Brno - Kolín in Sp
   p.SetBonus(-20);
