@@ -1,0 +1,43 @@
+// The command line of vysledky: vysledky MAPA TRASA... [-o SLOŽKA]
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rally::vysledky {
+
+inline constexpr std::string_view kUsage = "Použití: vysledky MAPA TRASA... [-o SLOŽKA]\n";
+
+inline constexpr std::string_view kHelp =
+    "Použití: vysledky MAPA TRASA... [-o SLOŽKA]\n"
+    "Ohodnotí trasy účastníků (soubory tras, nebo složky se soubory *.trasa) na mapě\n"
+    "MAPA a vypíše pořadí. Do složky SLOŽKA (jinak do současné) zapíše zápis jízd\n"
+    "každého účastníka, jak ho píše karot (k trase jana.trasa soubor jana.jizdy.txt),\n"
+    "pořadí pro tabulkový procesor vysledky.csv a stránku vysledky.html.\n"
+    "\n"
+    "  -o SLOŽKA            kam zapsat výstupní soubory\n"
+    "  vysledky --help      vypíše tuto nápovědu\n"
+    "  vysledky --version   vypíše verzi\n"
+    "\n"
+    "Návratový kód: 0 vše v pořádku, 1 některá trasa měla chybu nebo se soubor\n"
+    "nepodařilo zapsat, 2 chybné parametry.\n"
+    "\n"
+    "Příklad: vysledky mapa.map trasy/ -o vysledky/\n";
+
+struct VysledkyOptions {
+  std::string MapFile;
+  std::vector<std::string> Routes;  // files or folders, in the order given
+  std::string OutputFolder = ".";
+};
+
+struct CommandLineResult {
+  std::optional<VysledkyOptions> Options;
+  std::string Error;  // one Czech line without its end, when there are no options
+};
+
+// Options may stand anywhere; "--" ends them.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace rally::vysledky

@@ -1,0 +1,22 @@
+#include "vysledky/file_identity.h"
+
+#include <sys/stat.h>
+
+namespace rally::vysledky {
+
+std::optional<FileIdentity> IdentityOf(const std::string& fileName) {
+  struct stat st;
+  if (::stat(fileName.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino};
+}
+
+void InputFiles::Add(const std::string& fileName) {
+  if (const auto identity = IdentityOf(fileName)) files_.insert(*identity);
+}
+
+bool InputFiles::Holds(const std::string& fileName) const {
+  const auto identity = IdentityOf(fileName);
+  return identity && files_.count(*identity) > 0;
+}
+
+}  // namespace rally::vysledky

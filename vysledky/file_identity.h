@@ -1,0 +1,29 @@
+// Which file a name stands for, so that an output never replaces an input.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace rally::vysledky {
+
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+// The file the name leads to (through symbolic links), or nothing when
+// there is none.
+std::optional<FileIdentity> IdentityOf(const std::string& fileName);
+
+// The files a run reads (the map, the route files); none may be written.
+class InputFiles {
+ public:
+  void Add(const std::string& fileName);
+  bool Holds(const std::string& fileName) const;
+
+ private:
+  std::set<FileIdentity> files_;
+};
+
+}  // namespace rally::vysledky

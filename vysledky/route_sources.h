@@ -1,0 +1,19 @@
+// The route files named on the command line: files as they are, folders as
+// the *.trasa files directly inside them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rally::vysledky {
+
+struct RouteSources {
+  std::vector<std::string> Files;   // each file once, in the order given; a folder's in name order
+  std::vector<std::string> Errors;  // Czech, UTF-8: a folder that cannot be read or holds no route
+};
+
+inline constexpr std::string_view kRouteFileExtension = ".trasa";
+
+RouteSources FindRouteFiles(const std::vector<std::string>& named);
+
+}  // namespace rally::vysledky

@@ -1,0 +1,146 @@
+#include "vysledky/run_vysledky.h"
+
+#include <sys/stat.h>
+
+#include <map>
+#include <new>
+#include <ostream>
+
+#include "common/atomic_file.h"
+#include "common/batch_console.h"
+#include "common/kamenicky.h"
+#include "common/map_file.h"
+#include "common/runtime_error.h"
+#include "common/system_error_text.h"
+#include "routes/printable_text.h"
+#include "routes/route_file.h"
+#include "vysledky/command_line.h"
+#include "vysledky/file_identity.h"
+#include "vysledky/output_names.h"
+#include "vysledky/route_sources.h"
+#include "vysledky/score_route.h"
+#include "vysledky/standings.h"
+#include "vysledky/standings_csv.h"
+#include "vysledky/standings_html.h"
+#include "vysledky/standings_text.h"
+
+namespace rally::vysledky {
+
+namespace {
+
+constexpr std::uint16_t kModule = 0x0007;
+constexpr RuntimeErrorPlace kPlaceOpenMap{kModule, 0x0001};
+constexpr RuntimeErrorPlace kPlaceMemory{kModule, 0x0002};
+
+// The table karot scores on: 500 stations, or the map's count when larger.
+constexpr std::size_t kScoringCapacity = 500;
+
+constexpr std::string_view kProgram = "vysledky: ";
+
+class Run {
+ public:
+  Run(const VysledkyOptions& options, std::ostream& out, std::ostream& err)
+      : options_(options), out_(out), err_(err) {}
+
+  int Go() {
+    const MapLoadResult map =
+        LoadMapFile(options_.MapFile, kScoringCapacity, MapOpenMode::ReadOnly);
+    if (map.Status == MapLoadStatus::OpenFailed) RaiseRuntimeError(map.ErrorCode, kPlaceOpenMap);
+    if (map.Status == MapLoadStatus::TooManyStations) return ReportTooManyStations(err_);
+    if (!IsFolder(options_.OutputFolder)) {
+      Fail("výstupní složka " + routes::PrintableText(options_.OutputFolder) +
+           " neexistuje nebo to není složka.");
+      return kSomethingFailed;
+    }
+    inputs_.Add(options_.MapFile);
+
+    const RouteSources sources = FindRouteFiles(options_.Routes);
+    for (const std::string& error : sources.Errors) Fail(error);
+    for (const std::string& file : sources.Files) inputs_.Add(file);
+
+    const routes::StationIndex index(map.Table);
+    std::vector<ScoredParticipant> participants;
+    std::map<std::string, std::string> reportOwners;  // report name -> route file
+    std::size_t faulty = 0;
+    for (const std::string& file : sources.Files) {
+      const routes::RouteFileResult read = routes::ReadRouteFile(file, index);
+      if (!read.Route) {
+        for (const routes::RouteError& error : read.Errors) Fail(error.Text());
+        ++faulty;
+        continue;
+      }
+      const std::string report = RideReportName(file);
+      const auto [owner, fresh] = reportOwners.emplace(report, file);
+      if (!fresh) {
+        Fail(routes::PrintableText(file) + ": Zápis jízd " + routes::PrintableText(report) +
+             " už patří trase " + routes::PrintableText(owner->second) +
+             "; přejmenujte jednu z tras.");
+        ++faulty;
+        continue;
+      }
+      participants.push_back(ScoreRoute(*read.Route, map.Table));
+      participants.back().RouteFile = file;
+    }
+
+    for (const ScoredParticipant& participant : participants)
+      Write(RideReportName(participant.RouteFile), participant.RideReport);
+    const std::vector<StandingsPlace> places = RankParticipants(participants);
+    Write(std::string(kStandingsCsvName), StandingsCsv(places));
+    Write(std::string(kStandingsHtmlName), StandingsHtml(places, map.Table, {}));
+
+    out_ << StandingsText(places);
+    out_.flush();
+    if (!out_) Fail("nelze zapsat pořadí na standardní výstup.");
+    if (faulty > 0) Fail("tras s chybou: " + std::to_string(faulty) + "; ve výsledcích nejsou.");
+    return failed_ ? kSomethingFailed : kAllScored;
+  }
+
+ private:
+  static bool IsFolder(const std::string& name) {
+    struct stat st;
+    return ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  }
+
+  void Fail(const std::string& message) {
+    err_ << kProgram << message << '\n';
+    failed_ = true;
+  }
+
+  // Into the output folder, whole or not at all; never over a file this
+  // run reads.
+  void Write(const std::string& name, std::string_view bytes) {
+    const std::string path = InFolder(options_.OutputFolder, name);
+    if (inputs_.Holds(path)) {
+      Fail(routes::PrintableText(path) + " je vstupní soubor; nepřepíšu ho.");
+      return;
+    }
+    if (const int error = WriteFileAtomically(path, bytes))
+      Fail("nelze zapsat " + routes::PrintableText(path) + ": " +
+           KamenickyToUtf8(SystemErrorText(error)) + ".");
+  }
+
+  const VysledkyOptions& options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  InputFiles inputs_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+int RunVysledky(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const CommandLineResult commandLine = ParseCommandLine(args);
+  if (!commandLine.Options) {
+    err << kProgram << commandLine.Error << '\n' << kUsage;
+    return kUsageError;
+  }
+  try {
+    return Run(*commandLine.Options, out, err).Go();
+  } catch (const RuntimeError& error) {
+    return ReportRuntimeError(error, err);
+  } catch (const std::bad_alloc&) {
+    return ReportRuntimeError(RuntimeError(kErrorHeapOverflow, kPlaceMemory), err);
+  }
+}
+
+}  // namespace rally::vysledky
