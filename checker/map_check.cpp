@@ -11,16 +11,22 @@ namespace rally {
 
 namespace {
 
-void RecordError(MapCheckResult& result, std::size_t first, std::size_t second) {
+struct ErrorList {
+  MapCheckResult& Result;
+  std::size_t ListedMax;
+};
+
+void RecordError(ErrorList& errors, std::size_t first, std::size_t second) {
+  MapCheckResult& result = errors.Result;
   ++result.ErrorCount;
-  if (result.ListedErrors.size() < kListedErrorMax)
+  if (result.ListedErrors.size() < errors.ListedMax)
     result.ListedErrors.push_back(
         {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(second)});
 }
 
 // Fills row i from station i's slots; a slot naming a neighbour whose cell
 // already holds another distance is an error.
-void LinkPass(const StationTable& table, DistanceMatrix& matrix, MapCheckResult& result) {
+void LinkPass(const StationTable& table, DistanceMatrix& matrix, ErrorList& errors) {
   for (std::size_t i = 1; i <= table.StationCount; ++i) {
     for (const StationLink& link : table.Records[i].Links) {
       if (link.Neighbour == 0) continue;
@@ -28,7 +34,7 @@ void LinkPass(const StationTable& table, DistanceMatrix& matrix, MapCheckResult&
       if (recorded == 0) {
         matrix.Set(i, link.Neighbour, link.DistanceKm);
       } else if (link.DistanceKm != recorded) {
-        RecordError(result, i, link.Neighbour);
+        RecordError(errors, i, link.Neighbour);
       }
     }
   }
@@ -37,7 +43,7 @@ void LinkPass(const StationTable& table, DistanceMatrix& matrix, MapCheckResult&
 // Compares D(i, j) with D(j, i) for every pair i < j of 1..N. A pair where
 // both cells are 0 cannot differ, so only pairs with a non-zero cell are
 // visited, in the order of the full double loop.
-void PairPass(const StationTable& table, const DistanceMatrix& matrix, MapCheckResult& result) {
+void PairPass(const StationTable& table, const DistanceMatrix& matrix, ErrorList& errors) {
   const std::size_t n = table.StationCount;
   std::vector<StationPair> pairs;
   pairs.reserve(n * kDirectionCount);
@@ -56,7 +62,7 @@ void PairPass(const StationTable& table, const DistanceMatrix& matrix, MapCheckR
   pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
   for (const StationPair& pair : pairs) {
     if (matrix.Get(pair.First, pair.Second) != matrix.Get(pair.Second, pair.First))
-      RecordError(result, pair.First, pair.Second);
+      RecordError(errors, pair.First, pair.Second);
   }
 }
 
@@ -68,11 +74,12 @@ std::string_view NameOf(const StationTable& table, std::size_t number) {
 
 }  // namespace
 
-MapCheckResult CheckMap(const StationTable& table) {
+MapCheckResult CheckMap(const StationTable& table, std::size_t listedMax) {
   MapCheckResult result;
+  ErrorList errors{result, listedMax};
   DistanceMatrix matrix(table.StationCount);
-  LinkPass(table, matrix, result);
-  PairPass(table, matrix, result);
+  LinkPass(table, matrix, errors);
+  PairPass(table, matrix, errors);
   return result;
 }
 

@@ -24,13 +24,14 @@ struct StationPair {
 
 struct MapCheckResult {
   std::uint64_t ErrorCount = 0;
-  std::vector<StationPair> ListedErrors;  // in the order found, at most kListedErrorMax
+  std::vector<StationPair> ListedErrors;  // in the order found, at most the listing limit
 };
 
 // Link pass over stations 1..N, slot by slot, then pair pass over every pair
-// i < j of 1..N, in that order. Throws std::bad_alloc when the distance
+// i < j of 1..N, in that order. Only the first `listedMax` errors are listed
+// (the map drawing wants them all). Throws std::bad_alloc when the distance
 // matrix does not fit in memory.
-MapCheckResult CheckMap(const StationTable& table);
+MapCheckResult CheckMap(const StationTable& table, std::size_t listedMax = kListedErrorMax);
 
 // "Vše je v pořádku." or the error count and the listed pairs by name, as
 // UTF-8 lines ending with LF.
