@@ -1,0 +1,111 @@
+#include "mapdraw/map_faults.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <tuple>
+#include <utility>
+
+#include "checker/map_check.h"
+
+namespace rally::mapdraw {
+
+namespace {
+
+bool NamesWithDistance(std::span<const MapLink> slots) {
+  return std::any_of(slots.begin(), slots.end(),
+                     [](const MapLink& link) { return link.DistanceKm != 0; });
+}
+
+// The checker names a pair; whether both ends give it a distance tells its
+// two faults apart.
+MapFaultKind CheckerFaultKind(const LinkPairs& pairs, const StationPair& pair) {
+  if (pair.First == pair.Second) return MapFaultKind::TwoDistances;
+  const LinkPair* found = pairs.Find(pair.First, pair.Second);
+  if (found != nullptr && NamesWithDistance(found->From(pair.First)) &&
+      NamesWithDistance(found->From(pair.Second)))
+    return MapFaultKind::TwoDistances;
+  return MapFaultKind::NotMutual;
+}
+
+bool DirectionsDisagree(const LinkPair& pair) {
+  for (const MapLink& low : pair.From(pair.Low))
+    for (const MapLink& high : pair.From(pair.High))
+      if (high.Direction != OppositeDirection(low.Direction)) return true;
+  return false;
+}
+
+auto Order(const MapFault& fault) {
+  return std::make_tuple(fault.First, fault.Second, fault.Kind);
+}
+
+}  // namespace
+
+std::vector<MapFault> FindLinkFaults(const StationTable& table, const LinkPairs& pairs) {
+  std::vector<MapFault> faults;
+  const MapCheckResult checked = CheckMap(table, std::numeric_limits<std::size_t>::max());
+  std::set<std::tuple<std::uint16_t, std::uint16_t, MapFaultKind>> seen;
+  for (const StationPair& pair : checked.ListedErrors) {
+    // The link pass names a station's own pair; only pairs of the map are drawn.
+    if (pair.First > table.StationCount || pair.Second > table.StationCount) continue;
+    MapFault fault;
+    fault.Kind = CheckerFaultKind(pairs, pair);
+    fault.First = std::min(pair.First, pair.Second);
+    fault.Second = std::max(pair.First, pair.Second);
+    if (seen.insert(Order(fault)).second) faults.push_back(fault);
+  }
+  for (const LinkPair& pair : pairs.Pairs()) {
+    if (!DirectionsDisagree(pair)) continue;
+    MapFault fault;
+    fault.Kind = MapFaultKind::DirectionsDisagree;
+    fault.First = pair.Low;
+    fault.Second = pair.High;
+    faults.push_back(fault);
+  }
+  for (std::size_t i = 1; i <= table.StationCount; ++i) {
+    for (std::size_t d = 1; d <= kDirectionCount; ++d) {
+      const StationLink& slot = table.Records[i].Link(d);
+      if (slot.Neighbour <= table.StationCount) continue;
+      MapFault fault;
+      fault.Kind = MapFaultKind::MissingStation;
+      fault.First = static_cast<std::uint16_t>(i);
+      fault.Second = slot.Neighbour;
+      fault.Link = {fault.First, d, slot.Neighbour, slot.DistanceKm};
+      faults.push_back(fault);
+    }
+  }
+  std::stable_sort(faults.begin(), faults.end(),
+                   [](const MapFault& a, const MapFault& b) { return Order(a) < Order(b); });
+  return faults;
+}
+
+std::vector<MapFault> FindUnmetLinks(const LinkPairs& pairs, const MapPlacement& placement,
+                                     const std::vector<MapFault>& linkFaults) {
+  std::set<std::pair<std::uint16_t, std::uint16_t>> explained;
+  for (const MapFault& fault : linkFaults)
+    if (fault.Kind == MapFaultKind::DirectionsDisagree)
+      explained.insert({fault.First, fault.Second});
+  std::vector<MapFault> faults;
+  for (const LinkPair& pair : pairs.Pairs()) {
+    if (explained.count({pair.Low, pair.High}) != 0) continue;
+    MapFault worst;
+    for (const MapLink& link : pair.Links) {
+      if (link.DistanceKm == 0) continue;
+      const Vec2 asked = static_cast<double>(link.DistanceKm) * DirectionUnit(link.Direction);
+      const Vec2 drawn = placement.Positions[link.To] - placement.Positions[link.From];
+      const double miss = Length(drawn - asked);
+      if (miss > kUnmetShare * link.DistanceKm && miss > worst.MissKm) {
+        worst.Link = link;
+        worst.MissKm = miss;
+      }
+    }
+    if (worst.MissKm == 0) continue;
+    worst.Kind = MapFaultKind::Unmet;
+    worst.First = pair.Low;
+    worst.Second = pair.High;
+    faults.push_back(worst);
+  }
+  return faults;
+}
+
+}  // namespace rally::mapdraw

@@ -1,0 +1,110 @@
+// The real mapdraw binary: its command line, the picture's way out, the
+// faults on standard error, exit statuses.
+#include <gtest/gtest.h>
+
+#include "common/tests/test_support.h"
+
+namespace rally {
+namespace {
+
+using testing::MakeStation;
+using testing::MakeTable;
+using testing::RunProgram;
+using testing::TempDir;
+
+constexpr std::size_t V = 3, Z = 7;
+constexpr const char* kUsage = "Použití: mapdraw MAPA [-o SOUBOR.svg]\n";
+
+testing::CommandResult Mapdraw(const TempDir& dir, const std::vector<std::string>& args,
+                               const testing::RunOptions& options = {}) {
+  return RunProgram(MAPDRAW_PATH, dir.Path(), "", options, args);
+}
+
+void WriteMap(const TempDir& dir, const std::string& name, bool faulty = false) {
+  testing::WriteFileBytes(
+      dir.File(name),
+      testing::MapFileBytes(
+          MakeTable({MakeStation("A", {{V, 2, 12}}),
+                     MakeStation("B", {{Z, 1, static_cast<std::uint8_t>(faulty ? 13 : 12)}})})));
+}
+
+TEST(MapdrawProgramTest, WrongCommandLinesGetAReasonAndTheUsage) {
+  TempDir dir;
+  WriteMap(dir, "a.map");
+  struct Case {
+    std::vector<std::string> Args;
+    const char* Reason;
+  };
+  const Case cases[] = {
+      {{}, "chybí název mapy"},
+      {{"-x", "a.map"}, "neznámá volba -x"},
+      {{"a.map", "-o"}, "za volbou -o chybí název souboru"},
+      {{"a.map", "-o", "1.svg", "-o", "2.svg"}, "volba -o je uvedena dvakrát"},
+      {{"a.map", "b.map"}, "mapa může být jen jedna, navíc je uvedeno b.map"},
+      {{"--help", "a.map"}, "neznámá volba --help"},
+  };
+  for (const Case& c : cases) {
+    const auto run = Mapdraw(dir, c.Args);
+    EXPECT_EQ(run.ExitStatus, 2) << c.Reason;
+    EXPECT_EQ(run.Err, std::string("mapdraw: ") + c.Reason + "\n" + kUsage);
+    EXPECT_EQ(run.Out, "") << c.Reason;
+  }
+  const auto help = Mapdraw(dir, {"--help"});
+  EXPECT_EQ(help.ExitStatus, 0);
+  EXPECT_EQ(help.Out.rfind(kUsage, 0), 0u);
+}
+
+TEST(MapdrawProgramTest, PictureToStandardOutputOrAFileFaultsToStandardError) {
+  TempDir dir;
+  WriteMap(dir, "a.map", true);
+  const auto out = Mapdraw(dir, {"a.map"});
+  EXPECT_EQ(out.ExitStatus, 0);
+  EXPECT_EQ(out.Out.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
+  EXPECT_EQ(out.Err,
+            "Chyby mapy (1):\n"
+            "1 A – 2 B: spoj má dvě délky (1 uvádí 2 na V, 12 km; 2 uvádí 1 na Z, 13 km)\n");
+
+  const auto dash = Mapdraw(dir, {"-o", "-", "a.map"});
+  EXPECT_EQ(dash.Out, out.Out);
+
+  const auto file = Mapdraw(dir, {"a.map", "-o", "a.svg"});
+  EXPECT_EQ(file.ExitStatus, 0);
+  EXPECT_EQ(file.Out, "");
+  EXPECT_EQ(file.Err, out.Err);
+  EXPECT_EQ(testing::ReadFileBytes(dir.File("a.svg")), out.Out);
+}
+
+TEST(MapdrawProgramTest, AMapThatCannotBeReadIsTheStop) {
+  TempDir dir;
+  const auto missing = Mapdraw(dir, {"missing.map", "-o", "a.svg"});
+  EXPECT_EQ(missing.ExitStatus, 2);
+  EXPECT_EQ(missing.Err, "Runtime error 002 at 0007:0001.\n");
+  EXPECT_FALSE(testing::PathExists(dir.File("a.svg")));
+  const auto folder = Mapdraw(dir, {"no/such.map"});
+  EXPECT_EQ(folder.ExitStatus, 3);
+  EXPECT_EQ(folder.Err, "Runtime error 003 at 0007:0001.\n");
+}
+
+TEST(MapdrawProgramTest, AFailedWriteSaysWhyAndLeavesTheOldFile) {
+  TempDir dir;
+  WriteMap(dir, "a.map");
+  testing::WriteFileBytes(dir.File("old.svg"), "old");
+  const auto full = Mapdraw(dir, {"a.map"}, {.StdoutPath = "/dev/full"});
+  EXPECT_EQ(full.ExitStatus, 1);
+  EXPECT_EQ(full.Err, "mapdraw: nelze zapsat obrázek na standardní výstup\n");
+
+  const auto noFolder = Mapdraw(dir, {"a.map", "-o", "no/such.svg"});
+  EXPECT_EQ(noFolder.ExitStatus, 1);
+  EXPECT_EQ(noFolder.Err.rfind("mapdraw: nelze zapsat no/such.svg: ", 0), 0u) << noFolder.Err;
+
+  // Under a file size limit of 1 KiB the picture does not fit.
+  const auto limited =
+      RunProgram("/bin/sh", dir.Path(), "", {},
+                 {"-c", std::string("ulimit -f 1 && exec ") + MAPDRAW_PATH + " a.map -o old.svg"});
+  EXPECT_EQ(limited.ExitStatus, 1);
+  EXPECT_EQ(limited.Err.rfind("mapdraw: nelze zapsat old.svg: ", 0), 0u) << limited.Err;
+  EXPECT_EQ(testing::ReadFileBytes(dir.File("old.svg")), "old");
+}
+
+}  // namespace
+}  // namespace rally
