@@ -79,16 +79,27 @@ check_manual_page() {
 }
 
 # F1 in the editor's first box shows the help file of the tree, whatever the
-# folder the editor was started from. The tree gets a help file of its own,
-# so that no other copy on the machine can answer for it.
+# folder the editor was started from, unless that folder has one of its own,
+# which comes first. The tree gets a help file of its own, so that no other
+# copy on the machine can answer for it.
 check_editor_help() {
   local tree=$1
-  printf '!65028\r\n30    1\r\n-\r\nNAPOVEDA ZE SLOZKY SHARE\r\n' >"$tree/share/zorvanek/zorvanek.hlp"
-  mkdir -p "$work/elsewhere"
-  tm new-session -d -s "$session" -x 80 -y 25 -c "$work/elsewhere" "$tree/bin/zorvanek; sleep 30"
+  printf '!65028\r\n30    1\r\n-\r\nNAPOVEDA ZE SLOZKY SHARE\r\n' \
+    >"$tree/share/zorvanek/zorvanek.hlp"
+  mkdir -p "$work/elsewhere" "$work/own-help"
+  printf '!65028\r\n30    1\r\n-\r\nNAPOVEDA Z AKTUALNI SLOZKY\r\n' \
+    >"$work/own-help/zorvanek.hlp"
+  f1_shows "$tree" "$work/elsewhere" "NAPOVEDA ZE SLOZKY SHARE"
+  f1_shows "$tree" "$work/own-help" "NAPOVEDA Z AKTUALNI SLOZKY"
+}
+
+# Starts the tree's editor in a folder and presses F1 in its first box.
+f1_shows() {
+  local tree=$1 folder=$2 text=$3
+  tm new-session -d -s "$session" -x 80 -y 25 -c "$folder" "$tree/bin/zorvanek; sleep 30"
   tm set -g escape-time 0
   wait_for "Jméno datového souboru"
   tm send-keys -t "$session" F1
-  wait_for "NAPOVEDA ZE SLOZKY SHARE"
+  wait_for "$text"
   tm kill-session -t "$session"
 }

@@ -33,9 +33,11 @@ expected=(./usr/share/rally-suite/sample.map ./usr/share/rally-suite/sample-map.
 for program in "$@"; do
   expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1")
 done
-for file in "${expected[@]}"; do
-  grep -qxF -- "$file" "$work/contents" || fail "the package lacks $file"
-done
+# Those files and no others (test programs, build tools) in it.
+grep -v '/$' "$work/contents" | sort >"$work/files"
+printf '%s\n' "${expected[@]}" | sort >"$work/expected"
+diff "$work/expected" "$work/files" >"$work/difference" ||
+  fail "the package's files (< missing, > unexpected): $(cat "$work/difference")"
 
 dpkg-deb -x "$deb" "$work/root"
 check_installed_tree "$work/root/usr" /usr "$version" "$@"
