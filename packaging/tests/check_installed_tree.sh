@@ -40,6 +40,15 @@ check_installed_tree() {
   grep -q "Mapa obsahuje $stations stanic" "$work/karot.out" || fail "karot: $(cat "$work/karot.out")"
   grep -q "Děkuji za použití programu" "$work/karot.out" || fail "karot did not say goodbye"
 
+  # The sample route scored on it, as the manual page shows.
+  mkdir "$work/standings"
+  "$tree/bin/vysledky" "$data/sample.map" "$data/sample-route.trasa" -o "$work/standings" \
+    >"$work/vysledky.out" 2>&1 || fail "vysledky on the sample route: $(cat "$work/vysledky.out")"
+  for file in sample-route.jizdy.txt vysledky.csv vysledky.html; do
+    [ -s "$work/standings/$file" ] || fail "vysledky wrote no $file"
+  done
+  grep -q "Jana Nováková" "$work/vysledky.out" || fail "vysledky: $(cat "$work/vysledky.out")"
+
   # Anything but the option alone is the command line the programs always had.
   karot_status=0
   "$tree/bin/karot" --HELP </dev/null >"$work/karot.out" 2>&1 || karot_status=$?
