@@ -49,6 +49,11 @@ check_installed_tree() {
   done
   grep -q "Jana Nováková" "$work/vysledky.out" || fail "vysledky: $(cat "$work/vysledky.out")"
 
+  # The sample map drawn: the picture installed beside it.
+  "$tree/bin/mapdraw" "$data/sample.map" -o "$work/sample.svg" 2>/dev/null ||
+    fail "mapdraw on the sample map: status $?"
+  cmp -s "$work/sample.svg" "$data/sample-map.svg" || fail "mapdraw draws another sample picture"
+
   # Anything but the option alone is the command line the programs always had.
   karot_status=0
   "$tree/bin/karot" --HELP </dev/null >"$work/karot.out" 2>&1 || karot_status=$?

@@ -12,7 +12,8 @@ prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
   fail "cmake --install: $(cat "$work/install.log")"
 for file in share/rally-suite/sample.map share/rally-suite/sample-map.txt \
-  share/rally-suite/sample-route.trasa share/zorvanek/zorvanek.hlp; do
+  share/rally-suite/sample-map.svg share/rally-suite/sample-route.trasa \
+  share/zorvanek/zorvanek.hlp; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 

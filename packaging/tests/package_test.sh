@@ -29,7 +29,8 @@ dpkg-deb -f "$deb" Depends | grep -q 'libc6 (>=' || fail "Depends: $(dpkg-deb -f
 
 dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/contents"
 expected=(./usr/share/rally-suite/sample.map ./usr/share/rally-suite/sample-map.txt
-  ./usr/share/rally-suite/sample-route.trasa ./usr/share/zorvanek/zorvanek.hlp)
+  ./usr/share/rally-suite/sample-map.svg ./usr/share/rally-suite/sample-route.trasa
+  ./usr/share/zorvanek/zorvanek.hlp)
 for program in "$@"; do
   expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1")
 done
