@@ -58,8 +58,8 @@ void ParticipantScreen::WriteOpenRideKm() {
   screen_.Write(scoring::KmText(participant_.OpenRideKm(), participant_.OpenRideCountedKm()));
 }
 
-void ParticipantScreen::Step(std::size_t direction) {
-  switch (participant_.Step(direction)) {
+void ParticipantScreen::StepAlong(std::size_t direction) {
+  switch (participant_.StepAlong(direction)) {
     case scoring::StepResult::LegAdded:
       break;
     case scoring::StepResult::LegLimit:
@@ -83,8 +83,8 @@ void ParticipantScreen::Step(std::size_t direction) {
   WriteOpenRideKm();
 }
 
-void ParticipantScreen::TakeBack() {
-  if (!participant_.TakeBack()) return;
+void ParticipantScreen::UndoLeg() {
+  if (!participant_.UndoLeg()) return;
   screen_.CursorToColumn(kSecondNameColumn);
   screen_.Write(PaddedName(participant_.Stations(), participant_.CurrentStation()));
   WriteOpenRideKm();
@@ -98,8 +98,8 @@ void ParticipantScreen::CancelOpenRide() {
   screen_.CursorToColumn(kCancelledCursorColumn);
 }
 
-void ParticipantScreen::Close(const scoring::TrainClass& trainClass) {
-  switch (participant_.Close(trainClass)) {
+void ParticipantScreen::CloseRide(const scoring::TrainClass& trainClass) {
+  switch (participant_.CloseRide(trainClass)) {
     case scoring::CloseResult::NothingToClose:
       return;
     case scoring::CloseResult::Reclassed:

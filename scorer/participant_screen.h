@@ -22,14 +22,14 @@ class ParticipantScreen {
 
   // A step in direction 1..8: the open ride's row. A direction that leads
   // nowhere does nothing; a step beyond the leg table's room rings the bell.
-  void Step(std::size_t direction);
+  void StepAlong(std::size_t direction);
   // The last leg of the open ride taken back: its row again.
-  void TakeBack();
+  void UndoLeg();
   // The open ride dropped: its row blanked but for the station reached.
   void CancelOpenRide();
   // The ride line of the ride closed (or of the one re-classed, on the row
   // above, where it stands).
-  void Close(const scoring::TrainClass& trainClass);
+  void CloseRide(const scoring::TrainClass& trainClass);
   // The bonus (asked for, or 0) and the totals line; false, with nothing
   // shown, while the participant has an open ride or no legs.
   bool ShowTotals(bool askBonus);

@@ -45,7 +45,7 @@ void ShowTitle(console::Console& screen, std::size_t stationCount) {
   screen.LineEnd();
 }
 
-void ShowFarewell(console::Console& screen) {
+void Farewell(console::Console& screen) {
   screen.Clear();
   screen.SetColours(2, 14);
   WriteBlankBannerRow(screen);

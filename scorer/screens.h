@@ -10,7 +10,7 @@ namespace rally::scorer {
 void ShowTitle(console::Console& screen, std::size_t stationCount);
 
 // The farewell screen, the last thing a run shows.
-void ShowFarewell(console::Console& screen);
+void Farewell(console::Console& screen);
 
 // The usage message for parameters that are not accepted.
 void ShowUsage(console::Console& screen);

@@ -23,19 +23,19 @@ RouteEnd WalkRoute(console::Console& screen, ParticipantScreen& route,
     const int command = ReadCommand(screen);
     switch (command) {
       case kCommandUndoLeg:
-        route.TakeBack();
+        route.UndoLeg();
         break;
       case kCommandCancelRide:
         route.CancelOpenRide();
         break;
       case kCommandCloseOs:
-        route.Close(scoring::kStoppingTrain);
+        route.CloseRide(scoring::kStoppingTrain);
         break;
       case kCommandCloseSp:
-        route.Close(scoring::kSemiFastTrain);
+        route.CloseRide(scoring::kSemiFastTrain);
         break;
       case kCommandCloseR:
-        route.Close(scoring::kExpressTrain);
+        route.CloseRide(scoring::kExpressTrain);
         break;
       case kCommandTotals:
         if (!route.ShowTotals(settings.AskBonus)) break;
@@ -46,7 +46,7 @@ RouteEnd WalkRoute(console::Console& screen, ParticipantScreen& route,
         screen.LineEnd();
         return route.Model().Legs().empty() ? RouteEnd::NoLegs : RouteEnd::Dropped;
       default:
-        route.Step(static_cast<std::size_t>(command) + 1);
+        route.StepAlong(static_cast<std::size_t>(command) + 1);
         break;
     }
   }
@@ -74,7 +74,7 @@ SessionEnd Run(const std::vector<std::string>& parameters, console::Console& scr
     ParticipantScreen route(screen, *stations, settings->ColourMode, *start);
     if (WalkRoute(screen, route, *settings) == RouteEnd::NoLegs) break;
   }
-  ShowFarewell(screen);
+  Farewell(screen);
   return SessionEnd::Farewell;
 }
 

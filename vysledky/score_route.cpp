@@ -31,10 +31,10 @@ ScoredParticipant ScoreRoute(const routes::ParticipantRoute& route, const Statio
   for (const routes::RouteRide& ride : route.Rides) {
     for (const std::uint8_t direction : ride.Directions) {
       // The reader found each link in the map; the model must take it.
-      if (participant.Step(direction) != scoring::StepResult::LegAdded)
+      if (participant.StepAlong(direction) != scoring::StepResult::LegAdded)
         throw std::logic_error("a leg of a read route was refused");
     }
-    if (participant.Close(ClassOf(ride.Train)) != scoring::CloseResult::Closed)
+    if (participant.CloseRide(ClassOf(ride.Train)) != scoring::CloseResult::Closed)
       throw std::logic_error("a ride of a read route has no leg");
     const scoring::RideFigures figures = participant.LastClosedRide();
     scored.Rides.push_back(

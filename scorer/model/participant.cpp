@@ -10,7 +10,7 @@ Participant::Participant(const StationTable& stations, std::uint16_t start)
   legs_.reserve(kMaxLegs);
 }
 
-StepResult Participant::Step(std::size_t direction) {
+StepResult Participant::StepAlong(std::size_t direction) {
   const StationLink& link = stations_->Records[currentStation_].Link(direction);
   if (link.DistanceKm == 0) return StepResult::NoLink;
   // Station 0 and numbers beyond the table are no stations to travel to.
@@ -21,7 +21,7 @@ StepResult Participant::Step(std::size_t direction) {
   leg.FromStation = currentStation_;
   leg.ToStation = link.Neighbour;
   leg.Km = link.DistanceKm;
-  leg.CountedKm = IsRepeatedStretch(leg.FromStation, leg.ToStation) ? 0 : leg.Km;
+  leg.CountedKm = IsRepeatedLeg(leg.FromStation, leg.ToStation) ? 0 : leg.Km;
   legs_.push_back(leg);
   openRideKm_ += leg.Km;
   openRideCountedKm_ += leg.CountedKm;
@@ -32,7 +32,7 @@ StepResult Participant::Step(std::size_t direction) {
 
 // Every leg so far counts, in closed rides and in the open one alike; legs
 // taken back or dropped are gone from the table and no longer do.
-bool Participant::IsRepeatedStretch(std::uint16_t a, std::uint16_t b) const {
+bool Participant::IsRepeatedLeg(std::uint16_t a, std::uint16_t b) const {
   for (const Leg& leg : legs_) {
     if ((leg.FromStation == a && leg.ToStation == b) ||
         (leg.FromStation == b && leg.ToStation == a))
@@ -41,7 +41,7 @@ bool Participant::IsRepeatedStretch(std::uint16_t a, std::uint16_t b) const {
   return false;
 }
 
-bool Participant::TakeBack() {
+bool Participant::UndoLeg() {
   if (OpenRideEmpty()) return false;
   const Leg& leg = legs_.back();
   openRideKm_ -= leg.Km;
@@ -66,7 +66,7 @@ void Participant::LabelLegs(std::size_t first, std::size_t end, const TrainClass
   }
 }
 
-CloseResult Participant::Close(const TrainClass& trainClass) {
+CloseResult Participant::CloseRide(const TrainClass& trainClass) {
   const std::int64_t m = trainClass.Multiplier;
   CloseResult result;
   if (justClosed_) {

@@ -11,13 +11,13 @@
 // the participant has travelled before counts 0 km. Right after a closing
 // another class re-classes that ride; the next step fixes it.
 //
-//   scoring::Participant p(stations, 1);     // start at station 1
-//   p.Step(3);                               // east: StepResult::LegAdded
-//   p.Close(scoring::kStoppingTrain);        // CloseResult::Closed
-//   p.Close(scoring::kSemiFastTrain);        // CloseResult::Reclassed
+//   scoring::Participant p(stations, 1);       // start at station 1
+//   p.StepAlong(3);                            // east: StepResult::LegAdded
+//   p.CloseRide(scoring::kStoppingTrain);      // CloseResult::Closed
+//   p.CloseRide(scoring::kSemiFastTrain);      // CloseResult::Reclassed
 //   p.SetBonus(20);
-//   p.Totals().Total;                        // points + bonus
-//   scoring::RideReportText(p);              // scorer/model/ride_report.h
+//   p.Totals().Total;                          // points + bonus
+//   scoring::RideReportText(p);                // scorer/model/ride_report.h
 //
 // Sums are wide: they never wrap around, however long the route.
 #pragma once
@@ -93,12 +93,12 @@ class Participant {
   // Follows the current station's link in direction 1..8 (N, NE, E, SE, S,
   // SW, W, NW) and appends a leg to the open ride. Anything but LegAdded
   // changes nothing at all (a just-closed ride stays open to re-classing).
-  StepResult Step(std::size_t direction);
+  StepResult StepAlong(std::size_t direction);
 
   // Takes back the last leg of the open ride: the route returns to its from
   // station. False, and nothing changes, when the open ride is empty (so a
   // closed ride is never reached).
-  bool TakeBack();
+  bool UndoLeg();
 
   // Drops every leg of the open ride; the route stays at the station
   // reached, where the next ride begins. False when the open ride is empty.
@@ -107,7 +107,7 @@ class Participant {
   // Closes the open ride with the class, or, right after a closing (no step
   // since), re-classes the ride just closed. LastClosedRide() then gives
   // the ride's figures.
-  CloseResult Close(const TrainClass& trainClass);
+  CloseResult CloseRide(const TrainClass& trainClass);
 
   // Whether the participant may be finished: every leg in a closed ride and
   // at least one leg.
@@ -140,7 +140,7 @@ class Participant {
 
  private:
   void LabelLegs(std::size_t first, std::size_t end, const TrainClass& trainClass);
-  bool IsRepeatedStretch(std::uint16_t a, std::uint16_t b) const;
+  bool IsRepeatedLeg(std::uint16_t a, std::uint16_t b) const;
 
   const StationTable* stations_;
   std::uint16_t startStation_;

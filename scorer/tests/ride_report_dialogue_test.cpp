@@ -17,11 +17,11 @@ constexpr std::size_t kEast = 3, kWest = 7;
 // Praha - Kolín - Brno - Jihlava re-classed from Sp to Os, then Jihlava -
 // Brno again (0 km counted) as Sp.
 void RideTwoRides(ParticipantScreen& route) {
-  for (int k = 0; k < 3; ++k) route.Step(kEast);
-  route.Close(scoring::kSemiFastTrain);
-  route.Close(scoring::kStoppingTrain);
-  route.Step(kWest);
-  route.Close(scoring::kSemiFastTrain);
+  for (int k = 0; k < 3; ++k) route.StepAlong(kEast);
+  route.CloseRide(scoring::kSemiFastTrain);
+  route.CloseRide(scoring::kStoppingTrain);
+  route.StepAlong(kWest);
+  route.CloseRide(scoring::kSemiFastTrain);
 }
 
 std::string TwoRidesReport() {

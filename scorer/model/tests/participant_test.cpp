@@ -25,25 +25,25 @@ void Walk(Participant& p, std::string_view moves) {
   for (const char move : moves) {
     switch (move) {
       case 'E':
-        p.Step(kEast);
+        p.StepAlong(kEast);
         break;
       case 'W':
-        p.Step(kWest);
+        p.StepAlong(kWest);
         break;
       case 'U':
-        p.TakeBack();
+        p.UndoLeg();
         break;
       case 'X':
         p.CancelOpenRide();
         break;
       case 'o':
-        p.Close(kStoppingTrain);
+        p.CloseRide(kStoppingTrain);
         break;
       case 's':
-        p.Close(kSemiFastTrain);
+        p.CloseRide(kSemiFastTrain);
         break;
       case 'r':
-        p.Close(kExpressTrain);
+        p.CloseRide(kExpressTrain);
         break;
       default:
         FAIL() << "no move " << move;
@@ -104,27 +104,27 @@ TEST(ParticipantTest, StepsThatFindNoWay) {
   for (const Case& c : cases) {
     // Arrive at the start with a ride just closed.
     Participant p(map, c.Start == 1 ? 2 : c.Start - 1);
-    p.Step(c.Start == 1 ? kWest : kEast);
-    p.Close(kStoppingTrain);
-    EXPECT_EQ(p.Step(c.Direction), c.Result) << c.Start << "/" << c.Direction;
+    p.StepAlong(c.Start == 1 ? kWest : kEast);
+    p.CloseRide(kStoppingTrain);
+    EXPECT_EQ(p.StepAlong(c.Direction), c.Result) << c.Start << "/" << c.Direction;
     EXPECT_EQ(p.Legs().size(), 1u);
     EXPECT_EQ(p.CurrentStation(), c.Start);
     EXPECT_TRUE(p.JustClosed());
-    EXPECT_EQ(p.Close(kSemiFastTrain), CloseResult::Reclassed);
+    EXPECT_EQ(p.CloseRide(kSemiFastTrain), CloseResult::Reclassed);
   }
 }
 
 TEST(ParticipantTest, TheLegTableHolds250Legs) {
   const StationTable line = testing::LineMap(300, 1);
   Participant p(line, 1);
-  for (std::size_t k = 0; k < kMaxLegs; ++k) ASSERT_EQ(p.Step(kEast), StepResult::LegAdded);
-  EXPECT_EQ(p.Step(kEast), StepResult::LegLimit);
+  for (std::size_t k = 0; k < kMaxLegs; ++k) ASSERT_EQ(p.StepAlong(kEast), StepResult::LegAdded);
+  EXPECT_EQ(p.StepAlong(kEast), StepResult::LegLimit);
   EXPECT_EQ(p.Legs().size(), kMaxLegs);
   EXPECT_EQ(p.CurrentStation(), 251);
   EXPECT_EQ(p.OpenRideKm(), 250u);
   // Taking a leg back makes room again.
-  EXPECT_TRUE(p.TakeBack());
-  EXPECT_EQ(p.Step(kEast), StepResult::LegAdded);
+  EXPECT_TRUE(p.UndoLeg());
+  EXPECT_EQ(p.StepAlong(kEast), StepResult::LegAdded);
 }
 
 TEST(ParticipantTest, ClosingAndReclassing) {
@@ -166,12 +166,12 @@ TEST(ParticipantTest, ClosingAndReclassing) {
 TEST(ParticipantTest, WhatEachCloseAnswers) {
   const StationTable map = SampleMap();
   Participant p(map, 1);
-  EXPECT_EQ(p.Close(kStoppingTrain), CloseResult::NothingToClose);
-  p.Step(kEast);
-  p.Step(kEast);
-  EXPECT_EQ(p.Close(kStoppingTrain), CloseResult::Closed);
+  EXPECT_EQ(p.CloseRide(kStoppingTrain), CloseResult::NothingToClose);
+  p.StepAlong(kEast);
+  p.StepAlong(kEast);
+  EXPECT_EQ(p.CloseRide(kStoppingTrain), CloseResult::Closed);
   EXPECT_EQ(p.ClosedRideCount(), 1u);
-  EXPECT_EQ(p.Close(kExpressTrain), CloseResult::Reclassed);
+  EXPECT_EQ(p.CloseRide(kExpressTrain), CloseResult::Reclassed);
   EXPECT_EQ(p.ClosedRideCount(), 1u);
   const RideFigures first = p.LastClosedRide();
   EXPECT_EQ(first.FirstStation, 1);
@@ -180,9 +180,9 @@ TEST(ParticipantTest, WhatEachCloseAnswers) {
   EXPECT_EQ(first.Points, 220);
   EXPECT_EQ(first.Class.Label, "R ");
 
-  p.Step(kWest);  // Kolín - Brno again: 0 km counted
+  p.StepAlong(kWest);  // Kolín - Brno again: 0 km counted
   EXPECT_FALSE(p.CanFinish());
-  EXPECT_EQ(p.Close(kSemiFastTrain), CloseResult::Closed);
+  EXPECT_EQ(p.CloseRide(kSemiFastTrain), CloseResult::Closed);
   EXPECT_EQ(p.ClosedRideCount(), 2u);
   const RideFigures second = p.LastClosedRide();
   EXPECT_EQ(second.FirstStation, 3);
@@ -195,7 +195,7 @@ TEST(ParticipantTest, WhatEachCloseAnswers) {
   EXPECT_TRUE(p.Legs()[1].RideEnd);
 
   // Take-back and drop never reach a closed ride.
-  EXPECT_FALSE(p.TakeBack());
+  EXPECT_FALSE(p.UndoLeg());
   EXPECT_FALSE(p.CancelOpenRide());
   EXPECT_EQ(p.Legs().size(), 3u);
   EXPECT_TRUE(p.CanFinish());
@@ -219,13 +219,13 @@ TEST(ParticipantTest, TotalsWithTheBonus) {
 TEST(ParticipantTest, SumsPast16Bits) {
   const StationTable line = testing::LineMap(251, 255);
   Participant p(line, 1);
-  for (std::size_t k = 0; k < kMaxLegs; ++k) p.Step(kEast);
+  for (std::size_t k = 0; k < kMaxLegs; ++k) p.StepAlong(kEast);
   EXPECT_EQ(p.OpenRideKm(), 63750u);
-  p.Close(kStoppingTrain);
+  p.CloseRide(kStoppingTrain);
   EXPECT_EQ(p.Totals().Km, 63750);
   EXPECT_EQ(p.Totals().Points, 382500);
   EXPECT_EQ(p.LastClosedRide().Points, 382500);
-  p.Close(kSemiFastTrain);
+  p.CloseRide(kSemiFastTrain);
   EXPECT_EQ(p.Totals().Points, 318750);
   p.SetBonus(2'000'000'000);
   EXPECT_EQ(p.Totals().Total, 2'000'318'750);

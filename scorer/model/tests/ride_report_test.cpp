@@ -18,11 +18,11 @@ using testing::kWest;
 // Praha - Kolín - Brno - Jihlava re-classed from Sp to Os, then Jihlava -
 // Brno again (0 km counted) as Sp.
 void RideTwoRides(Participant& p) {
-  for (int k = 0; k < 3; ++k) p.Step(kEast);
-  p.Close(kSemiFastTrain);
-  p.Close(kStoppingTrain);
-  p.Step(kWest);
-  p.Close(kSemiFastTrain);
+  for (int k = 0; k < 3; ++k) p.StepAlong(kEast);
+  p.CloseRide(kSemiFastTrain);
+  p.CloseRide(kStoppingTrain);
+  p.StepAlong(kWest);
+  p.CloseRide(kSemiFastTrain);
 }
 
 TEST(RideReportTextTest, ExactBytes) {
@@ -41,10 +41,10 @@ TEST(RideReportTextTest, ExactBytes) {
 TEST(RideReportTextTest, AnOpenRideIsLeftOut) {
   const StationTable map = testing::SampleMap();
   Participant p(map, 1);
-  p.Step(kEast);
-  p.Close(kExpressTrain);
+  p.StepAlong(kEast);
+  p.CloseRide(kExpressTrain);
   const std::string closed = RideReportText(p);
-  p.Step(kEast);
+  p.StepAlong(kEast);
   EXPECT_EQ(RideReportText(p), closed);
 }
 
@@ -59,13 +59,13 @@ TEST(RideReportTextTest, LongRideTextsGetNoPadding) {
   map.Records[2].SetAbbreviation("KO");
   map.Records[3].SetAbbreviation("ABCDEFGH");
   Participant p(map, 1);
-  p.Step(kEast);
-  p.Step(kEast);
-  p.Close(kExpressTrain);  // 45 characters exactly
-  p.Step(kWest);
-  p.Step(kEast);
-  p.Step(kEast);
-  p.Close(kExpressTrain);  // 17 + 3 + 2 + 3 + 8 + 3 + 20
+  p.StepAlong(kEast);
+  p.StepAlong(kEast);
+  p.CloseRide(kExpressTrain);  // 45 characters exactly
+  p.StepAlong(kWest);
+  p.StepAlong(kEast);
+  p.StepAlong(kEast);
+  p.CloseRide(kExpressTrain);  // 17 + 3 + 2 + 3 + 8 + 3 + 20
   const std::string report = RideReportText(p);
   EXPECT_EQ(report.substr(0, report.find("\r\n")),
             twenty + " - KO - Sedmnactiznakovy. R     2 km       8 b.");
@@ -78,8 +78,8 @@ TEST(RideReportTextTest, ViaTextIsCutAt255Characters) {
   StationTable line = testing::LineMap(40, 1);
   for (std::size_t k = 1; k <= 40; ++k) line.Records[k].SetAbbreviation("ABCDEFGH");
   Participant p(line, 1);
-  for (int k = 0; k < 39; ++k) p.Step(kEast);
-  p.Close(kStoppingTrain);
+  for (int k = 0; k < 39; ++k) p.StepAlong(kEast);
+  p.CloseRide(kStoppingTrain);
   const std::string report = RideReportText(p);
   std::string via;
   for (int k = 0; k < 38; ++k) via += (k ? " - " : "") + std::string("ABCDEFGH");
@@ -90,8 +90,8 @@ TEST(RideReportTextTest, ViaTextIsCutAt255Characters) {
 TEST(RideReportTextTest, WideFiguresAreWrittenInFull) {
   const StationTable line = testing::LineMap(251, 255);
   Participant p(line, 1);
-  for (int k = 0; k < 250; ++k) p.Step(kEast);
-  p.Close(kStoppingTrain);
+  for (int k = 0; k < 250; ++k) p.StepAlong(kEast);
+  p.CloseRide(kStoppingTrain);
   EXPECT_EQ(RideReportText(p), "S1 - S251" + std::string(36, ' ') +
                                    " Os 6375 km   382500 b.\r\n\r\n" + std::string(46, ' ') +
                                    "Celkem km: 6375 km   \r\n" + std::string(46, ' ') +

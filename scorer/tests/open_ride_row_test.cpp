@@ -22,13 +22,13 @@ std::string Padded(std::string_view name) {
 
 TEST(StepAlongTest, WritesTheOpenRideRow) {
   ScorerOnScreen s(SampleStations());
-  s.Route.Step(kEast);
+  s.Route.StepAlong(kEast);
   EXPECT_EQ(Columns(s.Screen, kRow, 1, 20), Padded("Praha"_kam));
   EXPECT_EQ(Columns(s.Screen, kRow, 21, 25), "  -  ");
   EXPECT_EQ(Columns(s.Screen, kRow, 26, 45), Padded("Kolín"_kam));
   EXPECT_EQ(Columns(s.Screen, kRow, 46, 52), std::string(7, ' '));
   EXPECT_EQ(Columns(s.Screen, kRow, 53, 62), "  35 km   ");
-  s.Route.Step(kEast);
+  s.Route.StepAlong(kEast);
   EXPECT_EQ(Columns(s.Screen, kRow, 1, 45), Padded("Praha"_kam) + "  -  " + Padded("Brno"_kam));
   EXPECT_EQ(Columns(s.Screen, kRow, 53, 62), "  55 km   ");
   EXPECT_EQ(s.Screen.CursorRow(), kRow);
@@ -51,11 +51,11 @@ TEST(StepAlongTest, NoWayOutChangesNothing) {
   for (const Case c : {Case{2, kNorth}, Case{3, kSouth}, Case{3, kSouthEast}, Case{1, kWest}}) {
     // Arrive at the start with a ride just closed.
     ScorerOnScreen s(SampleStations(), c.Start == 1 ? 2 : c.Start - 1);
-    s.Route.Step(c.Start == 1 ? kWest : kEast);
-    s.Route.Close(scoring::kStoppingTrain);
+    s.Route.StepAlong(c.Start == 1 ? kWest : kEast);
+    s.Route.CloseRide(scoring::kStoppingTrain);
     std::vector<std::string> rows;
     for (int row = 1; row <= 25; ++row) rows.push_back(s.Screen.RowText(row));
-    s.Route.Step(c.Direction);
+    s.Route.StepAlong(c.Direction);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.Screen.RowText(row), rows[row - 1]) << c.Start;
     EXPECT_EQ(s.Screen.CursorRow(), kRow + 1);
     EXPECT_EQ(s.Screen.CursorColumn(), 1);
@@ -68,7 +68,7 @@ TEST(StepAlongTest, NoWayOutChangesNothing) {
 
 TEST(StepAlongTest, ARouteOfMoreThan250LegsIsRefusedWithTheBell) {
   ScorerOnScreen s(testing::MakeLine(300, 1));
-  for (int k = 0; k < 251; ++k) s.Route.Step(kEast);
+  for (int k = 0; k < 251; ++k) s.Route.StepAlong(kEast);
   EXPECT_EQ(s.Route.Model().Legs().size(), scoring::kMaxLegs);
   EXPECT_EQ(s.Route.Model().CurrentStation(), 251);
   EXPECT_EQ(s.Screen.BellCount(), 1);
@@ -96,19 +96,19 @@ TEST(IsRepeatedLegTest, CountedKmOfEachLeg) {
     for (char move : c.Moves) {
       switch (move) {
         case 'E':
-          s.Route.Step(kEast);
+          s.Route.StepAlong(kEast);
           break;
         case 'W':
-          s.Route.Step(kWest);
+          s.Route.StepAlong(kWest);
           break;
         case 'U':
-          s.Route.TakeBack();
+          s.Route.UndoLeg();
           break;
         case 'X':
           s.Route.CancelOpenRide();
           break;
         case 'Z':
-          s.Route.Close(scoring::kStoppingTrain);
+          s.Route.CloseRide(scoring::kStoppingTrain);
           break;
       }
     }
@@ -121,37 +121,37 @@ TEST(IsRepeatedLegTest, CountedKmOfEachLeg) {
 
 TEST(UndoLegTest, RestoresTheRowAndTheStation) {
   ScorerOnScreen s(SampleStations());
-  s.Route.Step(kEast);
-  s.Route.Step(kEast);
-  s.Route.TakeBack();
+  s.Route.StepAlong(kEast);
+  s.Route.StepAlong(kEast);
+  s.Route.UndoLeg();
   EXPECT_EQ(Columns(s.Screen, kRow, 1, 62), Padded("Praha"_kam) + "  -  " + Padded("Kolín"_kam) +
                                                 std::string(7, ' ') + "  35 km   ");
   EXPECT_EQ(s.Route.Model().CurrentStation(), 2);
   EXPECT_EQ(s.Route.Model().OpenRideKm(), 35u);
-  s.Route.TakeBack();
+  s.Route.UndoLeg();
   EXPECT_EQ(Columns(s.Screen, kRow, 1, 62), Padded("Praha"_kam) + "  -  " + Padded("Praha"_kam) +
                                                 std::string(7, ' ') + "   0 km   ");
   EXPECT_TRUE(s.Route.Model().Legs().empty());
   const std::string row = s.Screen.RowText(kRow);
-  s.Route.TakeBack();  // nothing left to take back
+  s.Route.UndoLeg();  // nothing left to take back
   s.Route.CancelOpenRide();
   EXPECT_EQ(s.Screen.RowText(kRow), row);
-  s.Route.Step(kEast);  // begins the row afresh from column 1
+  s.Route.StepAlong(kEast);  // begins the row afresh from column 1
   EXPECT_EQ(Columns(s.Screen, kRow, 1, 62), Padded("Praha"_kam) + "  -  " + Padded("Kolín"_kam) +
                                                 std::string(7, ' ') + "  35 km   ");
 }
 
 TEST(CancelOpenRideTest, BlanksTheRowAndKeepsTheStation) {
   ScorerOnScreen s(SampleStations());
-  s.Route.Step(kEast);
-  s.Route.Step(kEast);
+  s.Route.StepAlong(kEast);
+  s.Route.StepAlong(kEast);
   s.Route.CancelOpenRide();
   EXPECT_EQ(s.Screen.RowText(kRow), Padded("Brno"_kam) + std::string(60, ' '));
   EXPECT_EQ(s.Screen.CursorColumn(), 63);
   EXPECT_EQ(s.Route.Model().CurrentStation(), 3);
   EXPECT_TRUE(s.Route.Model().Legs().empty());
   EXPECT_EQ(s.Route.Model().OpenRideKm(), 0u);
-  s.Route.Step(kWest);
+  s.Route.StepAlong(kWest);
   EXPECT_EQ(Columns(s.Screen, kRow, 1, 62), Padded("Brno"_kam) + "  -  " + Padded("Kolín"_kam) +
                                                 std::string(7, ' ') + "  20 km   ");
 }

@@ -33,8 +33,8 @@ void ExpectColours(const console::MemoryConsole& screen, int row, int first, int
 
 TEST(CloseRideTest, RideLineThenReclassing) {
   ScorerOnScreen s(SampleStations());
-  s.Route.Step(kEast);
-  s.Route.Close(scoring::kStoppingTrain);
+  s.Route.StepAlong(kEast);
+  s.Route.CloseRide(scoring::kStoppingTrain);
   EXPECT_EQ(Columns(s.Screen, 2, 1, 80),
             RideLine("Praha"_kam, "Kolín"_kam, "Os", "  35 km   ", "   210", "   210") +
                 std::string(6, ' '));
@@ -45,14 +45,14 @@ TEST(CloseRideTest, RideLineThenReclassing) {
   EXPECT_EQ(s.Screen.BackgroundColour(), 0);
 
   for (int press = 0; press < 2; ++press) {  // pressing the same key again changes nothing
-    s.Route.Close(scoring::kSemiFastTrain);
+    s.Route.CloseRide(scoring::kSemiFastTrain);
     EXPECT_EQ(Columns(s.Screen, 2, 1, 74),
               RideLine("Praha"_kam, "Kolín"_kam, "Sp", "  35 km   ", "   175", "   175"));
     ExpectColours(s.Screen, 2, 1, 74, 15, 1);
     EXPECT_EQ(s.Screen.CursorRow(), 3);
     EXPECT_EQ(s.Route.Model().TotalPoints(), 175);
   }
-  s.Route.Close(scoring::kExpressTrain);
+  s.Route.CloseRide(scoring::kExpressTrain);
   ExpectColours(s.Screen, 2, 1, 74, 15, 4);
   EXPECT_EQ(s.Route.Model().TotalPoints(), 140);
   EXPECT_EQ(s.Route.Model().Legs()[0].ClassLabel, "R ");
@@ -62,17 +62,17 @@ TEST(CloseRideTest, RideLineThenReclassing) {
 
 TEST(CloseRideTest, RunningTotalOnlyOnTheLatestLine) {
   ScorerOnScreen s(SampleStations());
-  s.Route.Step(kEast);
-  s.Route.Close(scoring::kStoppingTrain);
-  s.Route.Step(kEast);
-  s.Route.Close(scoring::kExpressTrain);
+  s.Route.StepAlong(kEast);
+  s.Route.CloseRide(scoring::kStoppingTrain);
+  s.Route.StepAlong(kEast);
+  s.Route.CloseRide(scoring::kExpressTrain);
   EXPECT_EQ(Columns(s.Screen, 2, 63, 80), "   210" + std::string(12, ' '));
   ExpectColours(s.Screen, 2, 69, 74, 7, 0);
   EXPECT_EQ(Columns(s.Screen, 3, 1, 74),
             RideLine("Kolín"_kam, "Brno"_kam, "R ", "  20 km   ", "    80", "   290"));
   ExpectColours(s.Screen, 3, 1, 74, 15, 4);
-  s.Route.Step(kWest);  // over Kolín-Brno again: 0 km counted
-  s.Route.Close(scoring::kSemiFastTrain);
+  s.Route.StepAlong(kWest);  // over Kolín-Brno again: 0 km counted
+  s.Route.CloseRide(scoring::kSemiFastTrain);
   EXPECT_EQ(Columns(s.Screen, 3, 69, 74), std::string(6, ' '));
   EXPECT_EQ(Columns(s.Screen, 4, 1, 74),
             RideLine("Brno"_kam, "Kolín"_kam, "Sp", "   0 (20) ", "     0", "   290"));
@@ -83,19 +83,19 @@ TEST(CloseRideTest, RunningTotalOnlyOnTheLatestLine) {
 
 TEST(CloseRideTest, BlackAndWhiteMode) {
   ScorerOnScreen s(SampleStations(), 1, false);
-  s.Route.Step(kEast);
-  s.Route.Close(scoring::kSemiFastTrain);
+  s.Route.StepAlong(kEast);
+  s.Route.CloseRide(scoring::kSemiFastTrain);
   ExpectColours(s.Screen, 2, 1, 74, 15, 0);
-  s.Route.Close(scoring::kExpressTrain);
+  s.Route.CloseRide(scoring::kExpressTrain);
   ExpectColours(s.Screen, 2, 1, 74, 15, 0);
 }
 
 TEST(CloseRideTest, EmptyOpenRideDoesNothing) {
   ScorerOnScreen s(SampleStations());
-  s.Route.Step(kEast);
-  s.Route.TakeBack();
+  s.Route.StepAlong(kEast);
+  s.Route.UndoLeg();
   const std::string row = s.Screen.RowText(2);
-  s.Route.Close(scoring::kStoppingTrain);
+  s.Route.CloseRide(scoring::kStoppingTrain);
   EXPECT_EQ(s.Screen.RowText(2), row);
   EXPECT_EQ(s.Screen.CursorRow(), 2);
   EXPECT_FALSE(s.Route.Model().JustClosed());
@@ -104,19 +104,19 @@ TEST(CloseRideTest, EmptyOpenRideDoesNothing) {
 // 250 legs of 255 km in stopping trains: 382,500 points, far beyond 16 bits.
 TEST(CloseRideTest, LongRoutesDoNotWrapAround) {
   ScorerOnScreen s(testing::MakeLine(251, 255));
-  for (int k = 0; k < 250; ++k) s.Route.Step(kEast);
-  s.Route.Close(scoring::kStoppingTrain);
+  for (int k = 0; k < 250; ++k) s.Route.StepAlong(kEast);
+  s.Route.CloseRide(scoring::kStoppingTrain);
   EXPECT_EQ(Columns(s.Screen, 2, 53, 74), "6375 km   382500382500");
-  s.Route.Close(scoring::kSemiFastTrain);
+  s.Route.CloseRide(scoring::kSemiFastTrain);
   EXPECT_EQ(Columns(s.Screen, 2, 63, 74), "318750318750");
   EXPECT_EQ(s.Route.Model().TotalPoints(), 318750);
 }
 
 TEST(ShowTotalsTest, BonusAndTotals) {
   ScorerOnScreen s(SampleStations());
-  s.Route.Step(kEast);
-  s.Route.Step(kWest);
-  s.Route.Close(scoring::kStoppingTrain);  // 70 km, 35 counted: 210 points
+  s.Route.StepAlong(kEast);
+  s.Route.StepAlong(kWest);
+  s.Route.CloseRide(scoring::kStoppingTrain);  // 70 km, 35 counted: 210 points
   s.Screen.TypeLine("abc");
   s.Screen.TypeLine("99999999999");
   s.Screen.TypeLine("");
@@ -137,8 +137,8 @@ TEST(ShowTotalsTest, BonusAndTotals) {
 
 TEST(ShowTotalsTest, WithoutBonusQuestion) {
   ScorerOnScreen s(SampleStations());
-  s.Route.Step(kEast);
-  s.Route.Close(scoring::kExpressTrain);
+  s.Route.StepAlong(kEast);
+  s.Route.CloseRide(scoring::kExpressTrain);
   EXPECT_TRUE(s.Route.ShowTotals(false));
   EXPECT_EQ(s.Screen.RowUtf8(4), std::string(25, ' ') + "Celkem km: 35       Celkem bodů: 140");
   EXPECT_EQ(s.Screen.CursorRow(), 6);
@@ -147,7 +147,7 @@ TEST(ShowTotalsTest, WithoutBonusQuestion) {
 TEST(ShowTotalsTest, NothingWithAnOpenRideOrNoLegs) {
   ScorerOnScreen s(SampleStations());
   EXPECT_FALSE(s.Route.ShowTotals(true));
-  s.Route.Step(kEast);
+  s.Route.StepAlong(kEast);
   EXPECT_FALSE(s.Route.ShowTotals(true));
   EXPECT_EQ(s.Screen.CursorRow(), 2);
   EXPECT_EQ(s.Route.Model().Legs().size(), 1u);
