@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/file_identity.h"
 #include "common/kamenicky.h"
 #include "common/system_error_text.h"
 #include "routes/printable_text.h"
-#include "vysledky/file_identity.h"
 
 namespace rally::vysledky {
 

@@ -8,6 +8,7 @@
 
 #include "common/atomic_file.h"
 #include "common/batch_console.h"
+#include "common/file_identity.h"
 #include "common/kamenicky.h"
 #include "common/map_file.h"
 #include "common/runtime_error.h"
@@ -15,7 +16,6 @@
 #include "routes/printable_text.h"
 #include "routes/route_file.h"
 #include "vysledky/command_line.h"
-#include "vysledky/file_identity.h"
 #include "vysledky/output_names.h"
 #include "vysledky/route_sources.h"
 #include "vysledky/score_route.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace rally::vysledky {
+namespace rally {
 
 using FileIdentity = std::pair<dev_t, ino_t>;
 
@@ -26,4 +26,4 @@ class InputFiles {
   std::set<FileIdentity> files_;
 };
 
-}  // namespace rally::vysledky
+}  // namespace rally

@@ -1,8 +1,8 @@
-#include "vysledky/file_identity.h"
+#include "common/file_identity.h"
 
 #include <sys/stat.h>
 
-namespace rally::vysledky {
+namespace rally {
 
 std::optional<FileIdentity> IdentityOf(const std::string& fileName) {
   struct stat st;
@@ -19,4 +19,4 @@ bool InputFiles::Holds(const std::string& fileName) const {
   return identity && files_.count(*identity) > 0;
 }
 
-}  // namespace rally::vysledky
+}  // namespace rally
