@@ -5,18 +5,21 @@
 
 namespace rally::mapdraw {
 
-inline constexpr std::string_view kMapdrawUsage = "Použití: mapdraw MAPA [-o SOUBOR.svg]\n";
+inline constexpr std::string_view kMapdrawUsage =
+    "Použití: mapdraw MAPA [-o SOUBOR.svg] [--route TRASA...]\n";
 
 // What `mapdraw --help` prints after the usage.
 inline constexpr std::string_view kMapdrawHelp =
     "Nakreslí mapu jako obrázek SVG: stanice rozmístí podle směrů a délek spojů,\n"
     "vyznačí chyby mapy a vypíše je na standardní chybový výstup s čísly stanic.\n"
     "\n"
-    "  -o SOUBOR.svg    obrázek zapíše do souboru (celý, nebo vůbec);\n"
-    "                   bez -o (nebo s -o -) jde na standardní výstup\n"
+    "  -o SOUBOR.svg       obrázek zapíše do souboru (celý, nebo vůbec);\n"
+    "                      bez -o (nebo s -o -) jde na standardní výstup\n"
+    "  --route TRASA...    nakreslí trasy účastníků ze souborů s trasou\n"
+    "                      (jako pro vysledky) v barvách tříd vlaků\n"
     "  mapdraw --help      vypíše tuto nápovědu\n"
     "  mapdraw --version   vypíše verzi\n"
     "\n"
-    "Příklad: mapdraw mapa.map -o mapa.svg\n";
+    "Příklad: mapdraw mapa.map -o mapa.svg --route jana.trasa petr.trasa\n";
 
 }  // namespace rally::mapdraw

@@ -51,7 +51,10 @@ std::string FaultLineMarkup(MapFaultKind kind, double ax, double ay, double bx, 
       return "<line " + ends +
              " stroke=\"#6A2FB0\" stroke-width=\"2\" stroke-dasharray=\"2 3\"/>\n";
     case MapFaultKind::Unmet:
-      return "<line " + ends + " stroke=\"#E00000\" stroke-width=\"3\"/>\n";
+      // A highlight under the plain link: no route colour is near it.
+      return "<line " + ends +
+             " stroke=\"#FFA0A0\" stroke-width=\"8\" stroke-linecap=\"round\"/>\n" + "<line " +
+             ends + " stroke=\"#8A8A8A\" stroke-width=\"1.5\"/>\n";
     case MapFaultKind::MissingStation:
       return "<line " + ends + " stroke=\"#E00000\" stroke-width=\"2\"/>\n" + "<path d=\"M" +
              Num(bx - 4) + " " + Num(by - 4) +

@@ -13,7 +13,7 @@ using testing::RunProgram;
 using testing::TempDir;
 
 constexpr std::size_t V = 3, Z = 7;
-constexpr const char* kUsage = "Použití: mapdraw MAPA [-o SOUBOR.svg]\n";
+constexpr const char* kUsage = "Použití: mapdraw MAPA [-o SOUBOR.svg] [--route TRASA...]\n";
 
 testing::CommandResult Mapdraw(const TempDir& dir, const std::vector<std::string>& args,
                                const testing::RunOptions& options = {}) {
@@ -74,15 +74,54 @@ TEST(MapdrawProgramTest, PictureToStandardOutputOrAFileFaultsToStandardError) {
   EXPECT_EQ(testing::ReadFileBytes(dir.File("a.svg")), out.Out);
 }
 
+TEST(MapdrawProgramTest, RoutesAreDrawnAndAFaultyOneIsListed) {
+  TempDir dir;
+  WriteMap(dir, "a.map");
+  testing::WriteFileBytes(dir.File("jana.trasa"), "Jméno: Jana\nStart: A\nOs: B\nSp: A\n");
+  testing::WriteFileBytes(dir.File("petr.trasa"), "Jméno: Petr\nStart: A\nR: Brno\n");
+  const auto good = Mapdraw(dir, {"a.map", "--route", "jana.trasa", "-o", "a.svg"});
+  EXPECT_EQ(good.ExitStatus, 0) << good.Err;
+  EXPECT_EQ(good.Err, "");
+  const std::string svg = testing::ReadFileBytes(dir.File("a.svg"));
+  EXPECT_NE(svg.find("<title>Jana</title>"), std::string::npos);
+  EXPECT_NE(svg.find("stroke=\"#000000\"/>"), std::string::npos);  // Os
+  EXPECT_NE(svg.find("stroke=\"#0000AA\"/>"), std::string::npos);  // Sp
+
+  // The good route is drawn, the faulty one listed; the run says it failed.
+  const auto mixed = Mapdraw(dir, {"a.map", "--route", "petr.trasa", "jana.trasa"});
+  EXPECT_EQ(mixed.ExitStatus, 1);
+  EXPECT_NE(mixed.Out.find("<title>Jana</title>"), std::string::npos);
+  EXPECT_EQ(mixed.Out.find("Petr"), std::string::npos);
+  EXPECT_NE(mixed.Err.find("mapdraw: petr.trasa, řádek 3"), std::string::npos) << mixed.Err;
+  EXPECT_NE(mixed.Err.find("mapdraw: tras s chybou: 1; v obrázku nejsou.\n"), std::string::npos);
+
+  const auto none = Mapdraw(dir, {"a.map", "--route", "-o", "a.svg"});
+  EXPECT_EQ(none.ExitStatus, 2);
+  EXPECT_EQ(none.Err, std::string("mapdraw: za volbou --route chybí soubor s trasou\n") + kUsage);
+}
+
+TEST(MapdrawProgramTest, NeverWritesOverItsInputs) {
+  TempDir dir;
+  WriteMap(dir, "a.map");
+  const std::string map = testing::ReadFileBytes(dir.File("a.map"));
+  testing::WriteFileBytes(dir.File("jana.trasa"), "Jméno: Jana\nStart: A\nOs: B\n");
+  for (const char* input : {"a.map", "./jana.trasa"}) {
+    const auto run = Mapdraw(dir, {"a.map", "--route", "jana.trasa", "-o", input});
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_EQ(run.Err, std::string("mapdraw: ") + input + " je vstupní soubor; nepřepíšu ho.\n");
+  }
+  EXPECT_EQ(testing::ReadFileBytes(dir.File("a.map")), map);
+}
+
 TEST(MapdrawProgramTest, AMapThatCannotBeReadIsTheStop) {
   TempDir dir;
   const auto missing = Mapdraw(dir, {"missing.map", "-o", "a.svg"});
   EXPECT_EQ(missing.ExitStatus, 2);
-  EXPECT_EQ(missing.Err, "Runtime error 002 at 0007:0001.\n");
+  EXPECT_EQ(missing.Err, "Runtime error 002 at 0008:0001.\n");
   EXPECT_FALSE(testing::PathExists(dir.File("a.svg")));
   const auto folder = Mapdraw(dir, {"no/such.map"});
   EXPECT_EQ(folder.ExitStatus, 3);
-  EXPECT_EQ(folder.Err, "Runtime error 003 at 0007:0001.\n");
+  EXPECT_EQ(folder.Err, "Runtime error 003 at 0008:0001.\n");
 }
 
 TEST(MapdrawProgramTest, AFailedWriteSaysWhyAndLeavesTheOldFile) {

@@ -16,10 +16,10 @@ if [ "${4:-}" = render ]; then
   [ "$status" -eq 77 ] && exit 77
   [ "$status" -eq 0 ] || { echo "the browser failed ($status)"; exit 1; }
   # The exact colours of the links (8A8A8A), the station dots (222222) and
-  # the mark of the one unmet link (E00000): a blank page or the browser's
+  # the highlight of the one unmet link (FFA0A0): a blank page or the browser's
   # page for a broken file has none of them.
-  counts=$(python3 "$here/png_colours.py" "$work/sample-map.png" 8A8A8A 222222 E00000)
-  echo "pixels of the links, the dots, the mark:" $counts
+  counts=$(python3 "$here/png_colours.py" "$work/sample-map.png" 8A8A8A 222222 FFA0A0)
+  echo "pixels of the links, the dots, the highlight:" $counts
   set -- $counts
   [ "$1" -gt 500 ] && [ "$2" -gt 200 ] && [ "$3" -gt 20 ]
   exit 0
