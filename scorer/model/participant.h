@@ -127,11 +127,12 @@ class Participant {
   std::uint32_t OpenRideKm() const { return openRideKm_; }
   std::uint32_t OpenRideCountedKm() const { return openRideCountedKm_; }
 
-  // Whether the last action closed or re-classed a ride.
+  // Whether a class now re-classes the latest ride: on from a closing until
+  // the next leg is added.
   bool JustClosed() const { return justClosed_; }
   std::size_t ClosedRideCount() const { return closedRideCount_; }
-  // The latest closed ride, with its class as it stands. Only after a
-  // closing.
+  // The latest closed ride, with its class as it stands. Throws
+  // std::logic_error before the first closing.
   RideFigures LastClosedRide() const;
 
   // Points of the closed rides, without the bonus.
