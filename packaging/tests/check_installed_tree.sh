@@ -53,6 +53,9 @@ check_installed_tree() {
   "$tree/bin/mapdraw" "$data/sample.map" -o "$work/sample.svg" 2>/dev/null ||
     fail "mapdraw on the sample map: status $?"
   cmp -s "$work/sample.svg" "$data/sample-map.svg" || fail "mapdraw draws another sample picture"
+  "$tree/bin/mapdraw" "$data/sample.map" -o "$work/route.svg" --route "$data/sample-route.trasa" \
+    2>/dev/null || fail "mapdraw --route on the sample route: status $?"
+  grep -q "Jana Nováková" "$work/route.svg" || fail "mapdraw --route drew no participant"
 
   # Anything but the option alone is the command line the programs always had.
   karot_status=0
