@@ -7,8 +7,8 @@ foreach(folder RALLY_MAN_DIR RALLY_DATA_DIR RALLY_HELP_DIR)
   endif()
 endforeach()
 
-# One stage folder per destination, so that two installs at once (the tests
-# do that) do not fill each other's pages.
+# One stage folder per destination, gone once installed, so that two
+# installs at once (the tests do that) do not fill each other's pages.
 string(MD5 destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(pages)
 foreach(program IN LISTS RALLY_MAN_PAGES)
@@ -17,3 +17,4 @@ foreach(program IN LISTS RALLY_MAN_PAGES)
   list(APPEND pages "${page}")
 endforeach()
 file(INSTALL ${pages} DESTINATION "${RALLY_MAN_DIR}")
+file(REMOVE_RECURSE "${RALLY_MAN_STAGE_DIR}/${destination}")
