@@ -19,6 +19,7 @@
 #include "tools/maptext/command_line_help.h"
 #include "tools/maptext/kamenicky_text_file.h"
 #include "tools/maptext/map_text.h"
+#include "tools/maptext/visible_bytes.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     return Fail("chyba při čtení mapy");
   }
   if (command.starts_with('-') && command != "--help" && command != "--version")
-    std::cerr << "maptext: neznámá volba " << command << '\n';
+    std::cerr << "maptext: neznámá volba " << VisibleBytes(command) << '\n';
   std::cerr << kMaptextUsage;
   return kUsage;
 }

@@ -60,6 +60,29 @@ TEST(MaptextProgramTest, FailuresAreReportedInCzech) {
   EXPECT_EQ(RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"dump"}).ExitStatus, 2);
 }
 
+// A wrong command line: the usage on standard error and status 2, after a
+// line naming an unknown option; --help gives the same usage on standard
+// output, with status 0.
+TEST(MaptextProgramTest, AWrongCommandLineGetsTheUsage) {
+  TempDir dir;
+  const std::string usageStart = "Použití: maptext dump MAPA\n";
+  const auto unknown = RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"--mapa\x1b[2J"});
+  EXPECT_EQ(unknown.ExitStatus, 2);
+  EXPECT_EQ(unknown.Out, "");
+  EXPECT_TRUE(unknown.Err.starts_with("maptext: neznámá volba --mapa\\e[2J\n" + usageStart))
+      << unknown.Err;
+
+  const auto missing = RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"build", "map.txt"});
+  EXPECT_EQ(missing.ExitStatus, 2);
+  EXPECT_TRUE(missing.Err.starts_with(usageStart)) << missing.Err;
+
+  const auto help = RunProgram(MAPTEXT_PATH, dir.Path(), "", {}, {"--help"});
+  EXPECT_EQ(help.ExitStatus, 0);
+  EXPECT_TRUE(help.Out.starts_with(usageStart)) << help.Out;
+  EXPECT_NE(help.Out.find("maptext --version"), std::string::npos);
+  EXPECT_EQ(help.Err, "");
+}
+
 TEST(MaptextProgramTest, MessagesHoldNoBytesOfTheFileThatATerminalWouldAct) {
   const std::string items[] = {"V=2/\xFF", "\x1B[7m", "\x1B]0;title\x07"};
   for (const std::string& item : items) {
