@@ -7,7 +7,7 @@
 #include "editor/station_dialog.h"
 #include "platform/framework/controls/label.h"
 #include "platform/framework/controls/static_text.h"
-#include "platform/framework/program.h"
+#include "platform/framework/program/program.h"
 
 namespace rally::editor {
 

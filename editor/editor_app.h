@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "editor/editor_state.h"
-#include "platform/framework/application.h"
 #include "platform/framework/menus/menu_bar.h"
 #include "platform/framework/menus/status_line.h"
+#include "platform/framework/terminal/application.h"
 
 namespace rally::editor {
 

@@ -8,7 +8,7 @@
 #include "editor/command_line_help.h"
 #include "editor/editor_app.h"
 #include "editor/editor_state.h"
-#include "platform/framework/application.h"
+#include "platform/framework/terminal/application.h"
 
 int main(int argc, char** argv) {
   // Answered before the terminal is looked at, so it works in a pipe too.

@@ -1,6 +1,6 @@
 #include "editor/boxes/box_placement.h"
 
-#include "platform/framework/program.h"
+#include "platform/framework/program/program.h"
 
 namespace rally::editor {
 

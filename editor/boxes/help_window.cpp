@@ -7,7 +7,7 @@
 #include "editor/help_file_location.h"
 #include "editor/help_topic_file.h"
 #include "platform/framework/frame.h"
-#include "platform/framework/program.h"
+#include "platform/framework/program/program.h"
 
 namespace rally::editor {
 

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "common/tests/test_support.h"
-#include "platform/framework/application.h"
 #include "platform/framework/menus/status_line.h"
+#include "platform/framework/terminal/application.h"
 #include "platform/framework/testing/test_platform.h"
 
 namespace rally::editor::testing {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/framework/application.h"
+#include "platform/framework/terminal/application.h"
 
 namespace rally::ui::demo {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/framework/dialog.h"
-#include "platform/framework/program.h"
+#include "platform/framework/program/program.h"
 #include "platform/framework/testing/test_platform.h"
 #include "platform/framework/tests/probe.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/framework/dialog.h"
 #include "platform/framework/menus/status_line.h"
-#include "platform/framework/program.h"
+#include "platform/framework/program/program.h"
 #include "platform/framework/testing/test_platform.h"
 #include "platform/framework/tests/probe.h"
 

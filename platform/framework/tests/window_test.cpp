@@ -6,7 +6,7 @@
 
 #include "platform/framework/dialog.h"
 #include "platform/framework/frame.h"
-#include "platform/framework/program.h"
+#include "platform/framework/program/program.h"
 #include "platform/framework/testing/test_platform.h"
 #include "platform/framework/tests/probe.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/terminal/terminal_size.h"
-#include "platform/terminal/tests/pty.h"
+#include "platform/terminal/testing/pty.h"
 #include "platform/terminal/wakeup.h"
 
 namespace rally::term {

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "platform/terminal/tests/pty.h"
+#include "platform/terminal/testing/pty.h"
 
 namespace rally::term {
 namespace {

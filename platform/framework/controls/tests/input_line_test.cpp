@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "platform/framework/application.h"
 #include "platform/framework/desktop.h"
 #include "platform/framework/dialog.h"
+#include "platform/framework/terminal/application.h"
 #include "platform/framework/testing/test_platform.h"
 
 namespace rally::ui {

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "common/kamenicky.h"
-#include "platform/framework/application.h"
 #include "platform/framework/controls/input_line.h"
 #include "platform/framework/desktop.h"
 #include "platform/framework/dialog.h"
+#include "platform/framework/terminal/application.h"
 #include "platform/framework/testing/test_platform.h"
 
 namespace rally::ui {

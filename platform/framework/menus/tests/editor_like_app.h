@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/kamenicky.h"
-#include "platform/framework/application.h"
 #include "platform/framework/menus/menu_bar.h"
 #include "platform/framework/menus/status_line.h"
+#include "platform/framework/terminal/application.h"
 
 namespace rally::ui::testing {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/framework/controls/input_line.h"
-#include "platform/framework/controls/tests/probe_dialog.h"
 #include "platform/framework/desktop.h"
 #include "platform/framework/menus/tests/editor_like_app.h"
+#include "platform/framework/testing/probe_dialog.h"
 #include "platform/framework/testing/test_platform.h"
 
 namespace rally::ui {

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <string>
 
-#include "platform/terminal/tests/pty.h"
+#include "platform/terminal/testing/pty.h"
 #include "platform/terminal/wakeup.h"
 
 namespace rally::ui {

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "platform/framework/program.h"
+#include "platform/framework/program/program.h"
 
 namespace rally::ui {
 

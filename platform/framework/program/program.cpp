@@ -1,4 +1,4 @@
-#include "platform/framework/program.h"
+#include "platform/framework/program/program.h"
 
 #include "platform/framework/menus/menu_bar.h"
 #include "platform/framework/menus/status_line.h"

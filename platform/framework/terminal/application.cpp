@@ -1,4 +1,4 @@
-#include "platform/framework/application.h"
+#include "platform/framework/terminal/application.h"
 
 #include <unistd.h>
 
