@@ -44,6 +44,8 @@ struct MapLink {
   std::size_t Direction = 0;  // 1..8
   std::uint16_t To = 0;
   std::uint8_t DistanceKm = 0;
+
+  bool operator==(const MapLink&) const = default;
 };
 
 // Every slot of stations 1..N that names another station 1..N, in station
