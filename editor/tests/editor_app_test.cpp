@@ -113,6 +113,7 @@ TEST_F(EditorAppTest, DecliningToCreateTheMapEndsTheProgram) {
     platform.Events.Key(kbEnter).Then([] { ADD_FAILURE() << "the editor went on"; });
     app.RunSession();
     EXPECT_FALSE(platform.Events.Empty());
+    platform.Events.DropTheRest();
     EXPECT_FALSE(std::filesystem::exists(Folder.Path("chybí.dat")));
   }
 }

@@ -61,9 +61,12 @@ TEST_F(HelpWindowTest, WindowAtTheBottomLeftWithTheTopicsLines) {
     EXPECT_EQ(Attr(0, top + 1), CyanAttr(wcFrameActive));
     EXPECT_EQ(Row(kScreenHeight - 1), kBlankStatus);
   });
-  Events.Key(kbEsc).Then([&] { EXPECT_EQ(Text(0, top + 1, 3), "░░░"); });
+  Events.Key(kbEsc);
   ShowHelpTopic(10);
   EXPECT_EQ(Events.ClosedCount(), 0);
+  // Esc ended the help window's own loop; the desktop shows again.
+  App.Redraw();
+  EXPECT_EQ(Text(0, top + 1, 3), "░░░");
 }
 
 TEST_F(HelpWindowTest, MovedByItsFrameAndClosedByItsCloseBox) {

@@ -1,5 +1,7 @@
 #include "platform/framework/testing/scripted_events.h"
 
+#include <gtest/gtest.h>
+
 #include <utility>
 
 #include "common/kamenicky.h"
@@ -53,9 +55,17 @@ TScriptedEvents& TScriptedEvents::Drag(int x0, int y0, int x1, int y1) {
   return MouseDown(x0, y0).MouseMove(x1, y1).MouseUp(x1, y1);
 }
 
-TScriptedEvents& TScriptedEvents::Then(std::function<void()> check) {
-  Script.emplace_back(std::move(check));
+TScriptedEvents& TScriptedEvents::Then(std::function<void()> check, const char* file, int line) {
+  Script.emplace_back(TCheck{std::move(check), file, line});
   return *this;
+}
+
+TScriptedEvents::~TScriptedEvents() {
+  for (const auto& step : Script) {
+    if (const auto* check = std::get_if<TCheck>(&step)) {
+      ADD_FAILURE_AT(check->File, check->Line) << "this check of the script never ran";
+    }
+  }
 }
 
 TInput TScriptedEvents::NextEvent(TEvent& event, bool mayWait) {
@@ -67,7 +77,7 @@ TInput TScriptedEvents::NextEvent(TEvent& event, bool mayWait) {
     }
     // A check waits until the application has gone idle.
     if (!mayWait) return TInput::None;
-    auto check = std::move(std::get<std::function<void()>>(Script.front()));
+    auto check = std::move(std::get<TCheck>(Script.front()).Run);
     Script.pop_front();
     check();
   }

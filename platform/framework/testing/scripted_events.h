@@ -6,6 +6,10 @@
 // script is used up the source reports Closed, which ends the innermost
 // modal run with cmCancel (and, at the top, the application with cmQuit), so
 // a test never hangs: push more events to go on.
+//
+// A check that never ran fails the test when the source is destroyed: a
+// run that ended early must not pass for want of its checks. A test that
+// means to leave part of its script unused says so with DropTheRest().
 #pragma once
 
 #include <cstdint>
@@ -35,7 +39,15 @@ class TScriptedEvents : public TEventSource {
   TScriptedEvents& Click(int x, int y);
   // Press at (x0, y0), move to (x1, y1), release there.
   TScriptedEvents& Drag(int x0, int y0, int x1, int y1);
-  TScriptedEvents& Then(std::function<void()> check);
+  TScriptedEvents& Then(std::function<void()> check, const char* file = __builtin_FILE(),
+                        int line = __builtin_LINE());
+  // Forgets what is left of the script, checks included.
+  void DropTheRest() { Script.clear(); }
+
+  TScriptedEvents() = default;
+  TScriptedEvents(const TScriptedEvents&) = delete;
+  TScriptedEvents& operator=(const TScriptedEvents&) = delete;
+  ~TScriptedEvents() override;
 
   bool Empty() const { return Script.empty(); }
   // How often the source has reported Closed.
@@ -44,7 +56,12 @@ class TScriptedEvents : public TEventSource {
   TInput NextEvent(TEvent& event, bool mayWait) override;
 
  private:
-  std::deque<std::variant<TEvent, std::function<void()>>> Script;
+  struct TCheck {
+    std::function<void()> Run;
+    const char* File;
+    int Line;
+  };
+  std::deque<std::variant<TEvent, TCheck>> Script;
   int Closed = 0;
 };
 
