@@ -1,6 +1,6 @@
-// Key codes as the views compare them: PC key codes (scan code in the high
-// byte, character in the low byte), the same numbers the terminal layer
-// decodes to. Shift states travel separately in TEvent::KeyDown.
+// Key codes as the views compare them: the terminal layer's PC key codes
+// (scan code in the high byte, character in the low byte) under the
+// framework's names. Shift states travel separately in TEvent::KeyDown.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@ inline constexpr std::uint16_t kbEsc = term::kKeyEsc;
 inline constexpr std::uint16_t kbBack = term::kKeyBackspace;
 inline constexpr std::uint16_t kbTab = term::kKeyTab;
 inline constexpr std::uint16_t kbShiftTab = term::kKeyShiftTab;
-inline constexpr std::uint16_t kbSpace = 0x3920;
+inline constexpr std::uint16_t kbSpace = term::kKeySpace;
 inline constexpr std::uint16_t kbUp = term::kKeyUp;
 inline constexpr std::uint16_t kbDown = term::kKeyDown;
 inline constexpr std::uint16_t kbLeft = term::kKeyLeft;
@@ -27,15 +27,15 @@ inline constexpr std::uint16_t kbPgUp = term::kKeyPgUp;
 inline constexpr std::uint16_t kbPgDn = term::kKeyPgDn;
 inline constexpr std::uint16_t kbCtrlPgUp = term::kKeyCtrlPgUp;
 inline constexpr std::uint16_t kbCtrlPgDn = term::kKeyCtrlPgDn;
-inline constexpr std::uint16_t kbCtrlY = 0x1519;
+inline constexpr std::uint16_t kbCtrlY = term::kKeyCtrlY;
 inline constexpr std::uint16_t kbF1 = term::kKeyF1;
-inline constexpr std::uint16_t kbF2 = 0x3C00;
-inline constexpr std::uint16_t kbF3 = 0x3D00;
-inline constexpr std::uint16_t kbF4 = 0x3E00;
+inline constexpr std::uint16_t kbF2 = term::kKeyF2;
+inline constexpr std::uint16_t kbF3 = term::kKeyF3;
+inline constexpr std::uint16_t kbF4 = term::kKeyF4;
 inline constexpr std::uint16_t kbF5 = term::kKeyF5;
 inline constexpr std::uint16_t kbF6 = term::kKeyF6;
 inline constexpr std::uint16_t kbF7 = term::kKeyF7;
-inline constexpr std::uint16_t kbF8 = 0x4200;
+inline constexpr std::uint16_t kbF8 = term::kKeyF8;
 inline constexpr std::uint16_t kbF9 = term::kKeyF9;
 inline constexpr std::uint16_t kbF10 = term::kKeyF10;
 inline constexpr std::uint16_t kbCtrlF5 = term::kKeyCtrlF5;

@@ -11,12 +11,15 @@ inline constexpr std::uint8_t kShiftPressed = 0x01;
 inline constexpr std::uint8_t kCtrlPressed = 0x02;
 inline constexpr std::uint8_t kAltPressed = 0x04;
 
-// PC key codes the programs compare with.
+// PC key codes the programs compare with: the one table of them (the
+// framework's kb names are these). Codes made from a byte or from Alt and a
+// letter come from pc_keys.h.
 inline constexpr std::uint16_t kKeyEnter = 0x1C0D;
 inline constexpr std::uint16_t kKeyEsc = 0x011B;
 inline constexpr std::uint16_t kKeyBackspace = 0x0E08;
 inline constexpr std::uint16_t kKeyTab = 0x0F09;
 inline constexpr std::uint16_t kKeyShiftTab = 0x0F00;
+inline constexpr std::uint16_t kKeySpace = 0x3920;
 inline constexpr std::uint16_t kKeyUp = 0x4800;
 inline constexpr std::uint16_t kKeyDown = 0x5000;
 inline constexpr std::uint16_t kKeyLeft = 0x4B00;
@@ -30,9 +33,13 @@ inline constexpr std::uint16_t kKeyPgDn = 0x5100;
 inline constexpr std::uint16_t kKeyCtrlPgUp = 0x8400;
 inline constexpr std::uint16_t kKeyCtrlPgDn = 0x7600;
 inline constexpr std::uint16_t kKeyF1 = 0x3B00;
+inline constexpr std::uint16_t kKeyF2 = 0x3C00;
+inline constexpr std::uint16_t kKeyF3 = 0x3D00;
+inline constexpr std::uint16_t kKeyF4 = 0x3E00;
 inline constexpr std::uint16_t kKeyF5 = 0x3F00;
 inline constexpr std::uint16_t kKeyF6 = 0x4000;
 inline constexpr std::uint16_t kKeyF7 = 0x4100;
+inline constexpr std::uint16_t kKeyF8 = 0x4200;
 inline constexpr std::uint16_t kKeyF9 = 0x4300;
 inline constexpr std::uint16_t kKeyF10 = 0x4400;
 inline constexpr std::uint16_t kKeyCtrlF5 = 0x6200;
@@ -40,6 +47,7 @@ inline constexpr std::uint16_t kKeyShiftF6 = 0x5900;
 inline constexpr std::uint16_t kKeyAltF3 = 0x6A00;
 inline constexpr std::uint16_t kKeyAltX = 0x2D00;
 inline constexpr std::uint16_t kKeyCtrlC = 0x2E03;
+inline constexpr std::uint16_t kKeyCtrlY = 0x1519;
 
 struct KeyPress {
   std::uint16_t KeyCode = 0;

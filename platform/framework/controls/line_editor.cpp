@@ -8,8 +8,6 @@ namespace rally::ui {
 
 namespace {
 
-constexpr std::uint16_t kKeyCtrlY = 0x1519;
-
 int TextLength(const std::string& s) {
   return static_cast<int>(s.size());
 }
@@ -51,7 +49,7 @@ bool LineEditor::HandleKey(std::uint16_t keyCode, std::uint8_t shift) {
     case term::kKeyIns:
       OverwriteMode = !OverwriteMode;
       return true;
-    case kKeyCtrlY:
+    case term::kKeyCtrlY:
       Data.clear();
       CurPos = SelStart = SelEnd = 0;
       return true;

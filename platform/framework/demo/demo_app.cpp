@@ -5,6 +5,7 @@
 #include "common/kamenicky.h"
 #include "platform/framework/controls/button.h"
 #include "platform/framework/controls/format_str.h"
+#include "platform/framework/controls/hot_key.h"
 #include "platform/framework/controls/input_line.h"
 #include "platform/framework/controls/label.h"
 #include "platform/framework/controls/static_text.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr std::uint16_t cmDisabled = 102;
 constexpr std::uint16_t hcDemoDialog = 500;
-constexpr std::uint16_t kAltD = 0x2000;
 
 // A box in the manner of a message box: centred text and one button.
 std::uint16_t ShowMessage(TProgram& app, std::string_view text) {
@@ -90,7 +90,7 @@ std::unique_ptr<TMenuBar> TDemoApp::InitMenuBar(const TRect& extent) {
   r.B.Y = r.A.Y + 1;
   return std::make_unique<TMenuBar>(
       r,
-      std::vector<TMenuItem>{SubMenu("~D~emo", kAltD,
+      std::vector<TMenuItem>{SubMenu("~D~emo", AltKeyCode('D'),
                                      {MenuItem("~D~ialog", cmOpenDialog, kbF7, hcNoContext, "F7"),
                                       MenuItem("~K~onec", cmQuit, kbAltX, hcNoContext, "Alt-X")})});
 }

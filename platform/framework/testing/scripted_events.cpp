@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/kamenicky.h"
+#include "platform/framework/controls/hot_key.h"
 #include "platform/terminal/pc_keys.h"
 
 namespace rally::ui::testing {
@@ -27,8 +28,7 @@ TScriptedEvents& TScriptedEvents::Type(std::string_view utf8) {
 }
 
 TScriptedEvents& TScriptedEvents::Alt(char letter) {
-  const auto key = term::AltKeyFor(static_cast<unsigned char>(letter));
-  return Key(key ? key->KeyCode : 0, kbAltShift);
+  return Key(AltKeyCode(letter), kbAltShift);
 }
 
 TScriptedEvents& TScriptedEvents::Command(std::uint16_t command) {
