@@ -1,13 +1,12 @@
 // Label placement: each label takes the first of a few candidate spots that
 // overlaps nothing placed before it, or else the spot that overlaps least.
-// A uniform grid of buckets keeps each test near-constant, so placing all
-// labels of a large map stays about linear.
+// A uniform grid of buckets over the picture keeps each test near-constant,
+// so placing all labels of a large map stays about linear.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace rally::mapdraw {
@@ -19,22 +18,36 @@ struct Rect {
 
 class LabelGrid {
  public:
-  explicit LabelGrid(double cellSize) : cell_(cellSize) {}
+  // Boxes may reach beyond `area`; the border cells take them.
+  LabelGrid(const Rect& area, double cellSize, std::size_t expectedBoxes);
 
   void Add(const Rect& box);
   // The area of `box` covered by the boxes added so far.
-  double Overlap(const Rect& box) const;
+  double Overlap(const Rect& box);
   // Adds and returns the index of the first candidate without overlap, or
   // of the least overlapping one (the first among equals).
   std::size_t Place(std::span<const Rect> candidates);
 
  private:
-  template <typename Visit>
-  void ForCells(const Rect& box, Visit visit) const;
+  struct Cells {
+    std::size_t X0, X1, Y0, Y1;
+  };
+  struct Node {
+    std::uint32_t Box;
+    std::int32_t Next;
+  };
+  Cells CellsOf(const Rect& box) const;
+  std::size_t Column(double x) const;
+  std::size_t Row(double y) const;
 
+  Rect area_;
   double cell_;
+  std::size_t columns_, rows_;
   std::vector<Rect> boxes_;
-  std::unordered_map<std::int64_t, std::vector<std::uint32_t>> buckets_;
+  std::vector<std::int32_t> head_;  // per cell, the latest node, -1 for none
+  std::vector<Node> nodes_;
+  std::vector<std::uint32_t> seen_;  // per box, the query that met it last
+  std::uint32_t query_ = 0;
 };
 
 // Rough width of text in a proportional sans-serif face: UTF-8 characters

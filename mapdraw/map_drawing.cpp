@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -70,7 +71,8 @@ std::string KmLabel(const LinkPair& pair) {
     if (link.DistanceKm == 0 || std::find(seen.begin(), seen.end(), link.DistanceKm) != seen.end())
       continue;
     seen.push_back(link.DistanceKm);
-    label += (label.empty() ? "" : "/") + std::to_string(link.DistanceKm);
+    if (!label.empty()) label += '/';
+    label += std::to_string(link.DistanceKm);
   }
   return label;
 }
@@ -89,9 +91,7 @@ class Drawer {
         links_(CollectLinks(table)),
         pairs_(links_),
         pxPerKm_(PxPerKm(links_)),
-        placement_(PlaceMap(table, links_, kPartGapPx / pxPerKm_)),
-        names_(kGridCell),
-        kms_(kGridCell) {}
+        placement_(PlaceMap(table, links_, kPartGapPx / pxPerKm_)) {}
 
   MapDrawing Draw() {
     MapDrawing drawing;
@@ -147,10 +147,16 @@ class Drawer {
       points_[i] = {(p.X - minX) * pxPerKm_, (maxY - p.Y) * pxPerKm_};
       Grow({points_[i].X - kDotRadius, points_[i].Y - kDotRadius, points_[i].X + kDotRadius,
             points_[i].Y + kDotRadius});
+    }
+    const Rect area = hasBounds_ ? bounds_ : Rect{};
+    names_.emplace(area, kGridCell, 4 * n);
+    kms_.emplace(area, kGridCell, 4 * n);
+    for (std::size_t i = 1; i <= n; ++i) {
+      if (!placement_.Placed[i]) continue;
       const Rect dot{points_[i].X - kDotRadius, points_[i].Y - kDotRadius,
                      points_[i].X + kDotRadius, points_[i].Y + kDotRadius};
-      names_.Add(dot);
-      kms_.Add(dot);
+      names_->Add(dot);
+      kms_->Add(dot);
     }
     for (const LinkPair& pair : pairs_.Pairs()) {
       if (!Drawn(pair)) continue;
@@ -160,7 +166,7 @@ class Drawer {
       for (int k = 1; k < steps; ++k) {
         const double t = k / static_cast<double>(steps);
         const double x = a.X + (b.X - a.X) * t, y = a.Y + (b.Y - a.Y) * t;
-        names_.Add({x - 1.5, y - 1.5, x + 1.5, y + 1.5});
+        names_->Add({x - 1.5, y - 1.5, x + 1.5, y + 1.5});
       }
     }
   }
@@ -308,8 +314,8 @@ class Drawer {
         out += "<text x=\"" + Num(start.X) + "\" y=\"" + Num(start.Y + 3.5) +
                "\" font-size=\"9\" text-anchor=\"middle\" fill=\"#000\" stroke=\"none\">" +
                std::to_string(p + 1) + "</text>\n";
-        names_.Add({start.X - 7, start.Y - 7, start.X + 7, start.Y + 7});
-        kms_.Add({start.X - 7, start.Y - 7, start.X + 7, start.Y + 7});
+        names_->Add({start.X - 7, start.Y - 7, start.X + 7, start.Y + 7});
+        kms_->Add({start.X - 7, start.Y - 7, start.X + 7, start.Y + 7});
       }
       out += "</g>\n";
     }
@@ -366,8 +372,8 @@ class Drawer {
         {p.X - w / 2, p.Y - 5 - h, p.X + w / 2, p.Y - 5},  // north
         {p.X - w / 2, p.Y + 5, p.X + w / 2, p.Y + 5 + h},  // south
     }};
-    const Rect box = candidates[names_.Place(candidates)];
-    kms_.Add(box);
+    const Rect box = candidates[names_->Place(candidates)];
+    kms_->Add(box);
     Grow(box);
     return box;
   }
@@ -385,7 +391,7 @@ class Drawer {
       const double x = a.X + (b.X - a.X) * t + nx * off, y = a.Y + (b.Y - a.Y) * t + ny * off;
       candidates[k] = {x - w / 2, y - kKmSize / 2, x + w / 2, y + kKmSize / 2};
     }
-    const Rect box = candidates[kms_.Place(candidates)];
+    const Rect box = candidates[kms_->Place(candidates)];
     Grow(box);
     return box;
   }
@@ -455,8 +461,9 @@ class Drawer {
   const LinkPairs pairs_;
   const double pxPerKm_;
   const MapPlacement placement_;
-  LabelGrid names_;  // dots, lines and names, for the names to keep off
-  LabelGrid kms_;    // dots, names and km labels, for the km labels
+  // Made once the stations' pixels are known.
+  std::optional<LabelGrid> names_;  // dots, lines and names, for the names to keep off
+  std::optional<LabelGrid> kms_;    // dots, names and km labels, for the km labels
   std::unordered_map<std::uint32_t, MapFaultKind> pairFault_;
   std::vector<Point> points_;
   Rect bounds_;

@@ -43,12 +43,15 @@ void WalkSpanningTrees(const LinkGraph& graph, MapPlacement& placement, std::vec
     queue.assign(1, static_cast<std::uint32_t>(root));
     for (std::size_t head = 0; head < queue.size(); ++head) {
       const std::uint32_t i = queue[head];
-      for (const LinkGraph::Entry* e = graph.begin(i); e != graph.end(i); ++e) {
-        if (placement.Placed[e->Neighbour]) continue;
-        placement.Placed[e->Neighbour] = true;
-        placement.PartOf[e->Neighbour] = part;
-        placement.Positions[e->Neighbour] = placement.Positions[i] + e->Offset;
-        queue.push_back(e->Neighbour);
+      const std::span<const std::uint32_t> neighbours = graph.Neighbours(i);
+      const std::span<const Vec2> offsets = graph.Offsets(i);
+      for (std::size_t k = 0; k < neighbours.size(); ++k) {
+        const std::uint32_t j = neighbours[k];
+        if (placement.Placed[j]) continue;
+        placement.Placed[j] = true;
+        placement.PartOf[j] = part;
+        placement.Positions[j] = placement.Positions[i] + offsets[k];
+        queue.push_back(j);
       }
     }
   }
