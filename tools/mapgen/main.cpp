@@ -2,7 +2,9 @@
 // each linked to its up to eight grid neighbours, mutually and with equal
 // distances, except that every 997th station gives its eastern neighbour a
 // different distance, so that the checker has errors to count and list.
-//   mapgen STATIONS MAP
+// With "souhlasna" the map is one whose links all agree, for the drawing:
+// only the links north, east, south and west, each 10 km, no faults.
+//   mapgen STATIONS MAP [souhlasna]
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -39,9 +41,10 @@ std::uint8_t DistanceOf(std::size_t a, std::size_t b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long requested = argc == 3 ? std::strtol(argv[1], nullptr, 10) : 0;
+  const bool agreeing = argc == 4 && std::string(argv[3]) == "souhlasna";
+  const long requested = argc == 3 || agreeing ? std::strtol(argv[1], nullptr, 10) : 0;
   if (requested < 1 || requested > static_cast<long>(kMaxStationNumber)) {
-    std::cerr << "Použití: mapgen STANIC MAPA   (1 až 65535 stanic)\n";
+    std::cerr << "Použití: mapgen STANIC MAPA [souhlasna]   (1 až 65535 stanic)\n";
     return 2;
   }
   const auto count = static_cast<std::size_t>(requested);
@@ -62,9 +65,9 @@ int main(int argc, char** argv) {
       const long r = row + kSteps[d - 1][0], c = column + kSteps[d - 1][1];
       if (r < 0 || c < 0 || c >= width) continue;
       const auto neighbour = static_cast<std::size_t>(r * width + c + 1);
-      if (neighbour > count) continue;
-      std::uint8_t km = DistanceOf(k, neighbour);
-      if (d == 3 && k % kFaultEvery == 0) km = static_cast<std::uint8_t>(km % 255 + 1);
+      if (neighbour > count || (agreeing && d % 2 == 0)) continue;
+      std::uint8_t km = agreeing ? 10 : DistanceOf(k, neighbour);
+      if (d == 3 && k % kFaultEvery == 0 && !agreeing) km = static_cast<std::uint8_t>(km % 255 + 1);
       station.Link(d) = {static_cast<std::uint16_t>(neighbour), km};
     }
   }
