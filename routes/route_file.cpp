@@ -82,7 +82,7 @@ class RouteWalk {
     errors_.push_back({"", line, column, std::move(message)});
   }
   void Error(const PlacedText& at, std::string message) {
-    Error(at.Line, at.Column, std::move(message));
+    Error(at.Line, at.Column(), std::move(message));
   }
 
   // Runs of blanks become one space; control characters cannot pass.

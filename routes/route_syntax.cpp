@@ -8,7 +8,16 @@ namespace rally::routes {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+constexpr bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The part of the text without the blanks around it.
+std::string_view WithoutBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The column (in characters, from 1) of a byte offset in a valid UTF-8 line.
@@ -32,12 +41,9 @@ std::size_t MalformedAt(std::string_view line) {
 // The part of line[from, to) without the blanks around it, with its place.
 PlacedText Trimmed(std::string_view line, std::size_t lineNumber, std::size_t from,
                    std::size_t to) {
-  std::string_view part = line.substr(from, to - from);
-  const std::size_t first = part.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {"", lineNumber, ColumnAt(line, from)};
-  const std::size_t last = part.find_last_not_of(kBlanks);
-  return {std::string(part.substr(first, last - first + 1)), lineNumber,
-          ColumnAt(line, from + first)};
+  const std::string_view part = WithoutBlanks(line.substr(from, to - from));
+  if (part.empty()) return {{}, lineNumber, line, from};
+  return {part, lineNumber, line, static_cast<std::size_t>(part.data() - line.data())};
 }
 
 enum class Item { Name, Start, Bonus, Ride };
@@ -77,7 +83,9 @@ class SyntaxReader {
       text.remove_prefix(kByteOrderMark.size());
     std::size_t lineNumber = 0;
     while (!text.empty()) {
-      const std::size_t end = text.find_first_of("\r\n");
+      std::size_t end = 0;
+      while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+      if (end == text.size()) end = std::string_view::npos;
       const std::string_view line = text.substr(0, end);
       ++lineNumber;
       if (end == std::string_view::npos) {
@@ -94,7 +102,7 @@ class SyntaxReader {
     }
     syntax_.LineCount = lineNumber;
     if (continuing_)
-      Error(openComma_.Line, openComma_.Column, "Jízda končí čárkou: chybí další stanice.");
+      Error(openComma_.Line, openComma_.Column(), "Jízda končí čárkou: chybí další stanice.");
     return std::move(syntax_);
   }
 
@@ -106,9 +114,8 @@ class SyntaxReader {
   void ReadLine(std::string_view line, std::size_t lineNumber) {
     std::size_t end = line.find('#');
     if (end == std::string_view::npos) end = line.size();
-    const std::size_t last = line.substr(0, end).find_last_not_of(kBlanks);
-    if (last == std::string_view::npos) return;  // empty, or only a comment
-    end = last + 1;
+    while (end > 0 && IsBlank(line[end - 1])) --end;
+    if (end == 0) return;  // empty, or only a comment
 
     if (continuing_) {
       ReadEntries(line, lineNumber, 0, end);
@@ -118,7 +125,8 @@ class SyntaxReader {
     const PlacedText firstWord =
         Trimmed(line, lineNumber, 0, colon == std::string_view::npos ? end : colon);
     if (colon == std::string_view::npos) {
-      Error(lineNumber, firstWord.Column, "Chybí druh vlaku: řádek jízdy začíná Os:, Sp: nebo R:.");
+      Error(lineNumber, firstWord.Column(),
+            "Chybí druh vlaku: řádek jízdy začíná Os:, Sp: nebo R:.");
       return;
     }
     const Keyword* keyword = FindKeyword(firstWord.Text);
@@ -127,7 +135,7 @@ class SyntaxReader {
         Error(lineNumber, ColumnAt(line, colon),
               "Chybí druh vlaku: řádek jízdy začíná Os:, Sp: nebo R:.");
       else
-        Error(lineNumber, firstWord.Column,
+        Error(lineNumber, firstWord.Column(),
               "Neznámý údaj " + Quoted(firstWord.Text) +
                   ": platí Jméno, Start, Os, Sp, R a Bonifikace.");
       return;
@@ -152,7 +160,7 @@ class SyntaxReader {
   // Name, start and bonus are given once.
   void Single(std::optional<PlacedText>& item, const PlacedText& word, PlacedText value) {
     if (item) {
-      Error(word.Line, word.Column,
+      Error(word.Line, word.Column(),
             "Údaj " + Quoted(word.Text) + " je uveden podruhé (poprvé na řádku " +
                 std::to_string(item->Line) + ").");
       return;
@@ -172,7 +180,7 @@ class SyntaxReader {
       const std::size_t stop = comma == std::string_view::npos ? to : comma;
       PlacedText entry = Trimmed(line, lineNumber, from, stop);
       if (entry.Text.empty()) {
-        Error(entry.Line, entry.Column, "Chybí název stanice.");
+        Error(entry.Line, entry.Column(), "Chybí název stanice.");
       } else {
         entries.push_back(std::move(entry));
       }
@@ -180,7 +188,7 @@ class SyntaxReader {
       if (comma + 1 == to) {
         // A comma at the end: the ride goes on on the next line.
         continuing_ = true;
-        openComma_ = {"", lineNumber, ColumnAt(line, comma)};
+        openComma_ = {{}, lineNumber, line, comma};
         return;
       }
       from = comma + 1;
@@ -194,6 +202,10 @@ class SyntaxReader {
 };
 
 }  // namespace
+
+std::size_t PlacedText::Column() const {
+  return ColumnAt(LineText, Offset);
+}
 
 RouteSyntax ReadRouteSyntax(std::string_view text, std::vector<RouteError>& errors) {
   return SyntaxReader(errors).Read(text);

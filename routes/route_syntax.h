@@ -10,11 +10,16 @@
 
 namespace rally::routes {
 
-// A piece of text with the place where it starts (line and column from 1).
+// A piece of the file's text (blanks around it trimmed) and where it starts:
+// its line from 1 and its byte offset in that line. Views into the text.
 struct PlacedText {
-  std::string Text;  // UTF-8, blanks around it trimmed
+  std::string_view Text;
   std::size_t Line = 0;
-  std::size_t Column = 0;
+  std::string_view LineText;
+  std::size_t Offset = 0;
+
+  // The column in characters, from 1; counted only for a message.
+  std::size_t Column() const;
 };
 
 struct RideSyntax {
@@ -31,8 +36,8 @@ struct RouteSyntax {
   std::size_t LineCount = 0;
 };
 
-// Splits the text into its items; faults of form go to `errors` (their
-// FileName left empty).
+// Splits the text into its items, which point into `text`; faults of form
+// go to `errors` (their FileName left empty).
 RouteSyntax ReadRouteSyntax(std::string_view text, std::vector<RouteError>& errors);
 
 }  // namespace rally::routes

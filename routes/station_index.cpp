@@ -9,8 +9,8 @@ namespace rally::routes {
 
 namespace {
 
-void AddKey(std::unordered_map<std::string, std::vector<std::uint16_t>>& byKey,
-            std::string_view kamenicky, std::uint16_t station) {
+template <typename Map>
+void AddKey(Map& byKey, std::string_view kamenicky, std::uint16_t station) {
   if (kamenicky.empty()) return;
   const std::string key = ComparisonKey(KamenickyToUtf8(kamenicky));
   if (key.empty()) return;
@@ -35,12 +35,9 @@ StationIndex::StationIndex(const StationTable& map) : map_(map) {
 }
 
 StationMatch StationIndex::Find(std::string_view written) const {
-  const std::string text(written);
-  const auto known = asked_.find(text);
+  const auto known = asked_.find(written);
   if (known != asked_.end()) return known->second;
-  StationMatch match = Look(written);
-  asked_.emplace(text, match);
-  return match;
+  return asked_.emplace(std::string(written), Look(written)).first->second;
 }
 
 StationMatch StationIndex::Look(std::string_view written) const {

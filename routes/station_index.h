@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +28,16 @@ struct StationMatch {
 // outlive it. Remembers each text it was asked about, so it is not for use
 // from two threads at once.
 class StationIndex {
+  // Texts are looked up as views, without a copy.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  template <typename Value>
+  using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
  public:
   explicit StationIndex(const StationTable& map);
 
@@ -40,8 +51,8 @@ class StationIndex {
   StationMatch Look(std::string_view written) const;
 
   const StationTable& map_;
-  std::unordered_map<std::string, std::vector<std::uint16_t>> byKey_;
-  mutable std::unordered_map<std::string, StationMatch> asked_;
+  TextMap<std::vector<std::uint16_t>> byKey_;
+  mutable TextMap<StationMatch> asked_;
 };
 
 }  // namespace rally::routes

@@ -22,7 +22,10 @@ std::string Field(std::string_view text) {
 std::string NameField(std::string_view name) {
   const bool formulaLike =
       !name.empty() && std::string_view("=+-@\t").find(name.front()) != std::string_view::npos;
-  return Field(formulaLike ? "'" + std::string(name) : std::string(name));
+  std::string text;
+  if (formulaLike) text += '\'';
+  text.append(name);
+  return Field(text);
 }
 
 }  // namespace

@@ -49,8 +49,14 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
-std::string StationName(const StationTable& map, std::uint16_t station) {
-  return Escaped(KamenickyToUtf8(map.Records[station].Name()));
+// Every station's name as the page shows it, made once: a page of many
+// long routes names the same stations again and again.
+std::vector<std::string> StationNames(const StationTable& map) {
+  std::vector<std::string> names;
+  names.reserve(map.Records.size());
+  for (const StationRecord& record : map.Records)
+    names.push_back(Escaped(KamenickyToUtf8(record.Name())));
+  return names;
 }
 
 // The class as karot shows it: white on the colour of its ride lines.
@@ -87,11 +93,11 @@ void AppendStandingsTable(std::string& page, const std::vector<StandingsPlace>& 
 }
 
 void AppendRides(std::string& page, const StandingsPlace& place, std::size_t anchor,
-                 const StationTable& map) {
+                 const std::vector<std::string>& names) {
   const ScoredParticipant& p = *place.Participant;
   page += "<section id=\"u" + std::to_string(anchor) + "\">\n<h2>" + std::to_string(place.Rank) +
           ". " + Escaped(p.Name) + "</h2>\n";
-  page += "<p>Start: " + StationName(map, p.StartStation) + "</p>\n";
+  page += "<p>Start: " + names[p.StartStation] + "</p>\n";
   page +=
       "<div class=\"posun\"><table class=\"jizdy\">\n<thead><tr><th>Jízda</th><th>Vlak</th>"
       "<th class=\"cislo\">km</th><th class=\"cislo\">Započtené km</th>"
@@ -100,7 +106,7 @@ void AppendRides(std::string& page, const StandingsPlace& place, std::size_t anc
     page += "<tr><td>";
     for (std::size_t k = 0; k < ride.Stations.size(); ++k) {
       if (k > 0) page += " – ";
-      page += StationName(map, ride.Stations[k]);
+      page += names[ride.Stations[k]];
     }
     page += "</td><td>" + TrainBadge(ride.Train) + "</td>";
     page += NumberCell(ride.Km) + NumberCell(ride.CountedKm) + NumberCell(ride.Points) + "</tr>\n";
@@ -117,7 +123,13 @@ void AppendRides(std::string& page, const StandingsPlace& place, std::size_t anc
 
 std::string StandingsHtml(const std::vector<StandingsPlace>& places, const StationTable& map,
                           std::string_view mapSvg) {
-  std::string page =
+  std::string page;
+  // Rides take most of the page: about a station name and a half a leg.
+  std::size_t legs = 0;
+  for (const StandingsPlace& place : places)
+    for (const ScoredRide& ride : place.Participant->Rides) legs += ride.Stations.size();
+  page.reserve(4096 + 300 * places.size() + 40 * legs);
+  page +=
       "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\" />\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
       "<title>Výsledky – KORESPONDENČNÍ A ŽELEZNIČNÍ RALLYE</title>\n<style>";
@@ -134,7 +146,8 @@ std::string StandingsHtml(const std::vector<StandingsPlace>& places, const Stati
         "<span class=\"vlak sp\">Sp</span> spěšný, <span class=\"vlak r\">R</span> "
         "rychlík.</figcaption>\n</figure>\n";
   }
-  for (std::size_t k = 0; k < places.size(); ++k) AppendRides(page, places[k], k + 1, map);
+  const std::vector<std::string> names = StationNames(map);
+  for (std::size_t k = 0; k < places.size(); ++k) AppendRides(page, places[k], k + 1, names);
   page += "</body>\n</html>\n";
   return page;
 }
