@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "common/atomic_file.h"
 #include "common/runtime_error.h"
@@ -33,30 +34,47 @@ bool NameHasNul(const std::string& fileName) {
   return fileName.find('\0') != std::string::npos;
 }
 
-// Reads the rest of a file of unknown size (a pipe, a device), at most
-// `limit` bytes; more than that only sets `overflow`.
-std::vector<unsigned char> ReadStream(int fd, std::size_t limit, bool& overflow) {
-  std::vector<unsigned char> bytes;
-  unsigned char chunk[65536];
-  overflow = false;
-  for (;;) {
-    const long n = ReadFully(fd, chunk, sizeof chunk);
+// Reads at most `maxBytes` (up to the end of the file) and hands the whole
+// records among them to the sink. A chunk at a time, so that the file's
+// bytes are never held whole. Returns the bytes read.
+std::size_t ReadRecords(int fd, std::size_t maxBytes, MapRecordSink& sink) {
+  unsigned char chunk[1024 * kStationRecordSize];
+  std::size_t total = 0;
+  while (total < maxBytes) {
+    const std::size_t wanted = std::min(sizeof chunk, maxBytes - total);
+    const long n = ReadFully(fd, chunk, wanted);
     if (n < 0) RaiseRuntimeError(kErrorDiskRead, kPlaceRead);
-    if (n == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(n) > limit) {
-      overflow = true;
-      break;
+    total += static_cast<std::size_t>(n);
+    // Only the last chunk is short, and bytes after its last whole record
+    // are no station.
+    for (std::size_t at = 0; at + kStationRecordSize <= static_cast<std::size_t>(n);
+         at += kStationRecordSize) {
+      StationRecordBytes record;
+      std::memcpy(record.data(), chunk + at, kStationRecordSize);
+      sink.Take(record);
     }
-    bytes.insert(bytes.end(), chunk, chunk + n);
-    if (static_cast<std::size_t>(n) < sizeof chunk) break;
+    if (static_cast<std::size_t>(n) < wanted) break;
   }
-  return bytes;
+  return total;
 }
+
+// Keeps every record, decoded, in a station table.
+class TableSink final : public MapRecordSink {
+ public:
+  explicit TableSink(std::vector<StationRecord>& records) : records_(records) {}
+  void Expect(std::size_t records) override { records_.reserve(records_.size() + records); }
+  void Take(const StationRecordBytes& record) override {
+    records_.push_back(DecodeStationRecord(record));
+  }
+
+ private:
+  std::vector<StationRecord>& records_;
+};
 
 }  // namespace
 
-MapLoadResult LoadMapFile(const std::string& fileName, std::size_t capacity, MapOpenMode mode,
-                          std::size_t maxStations) {
+MapLoadResult ReadMapRecords(const std::string& fileName, MapOpenMode mode, std::size_t maxStations,
+                             MapRecordSink& sink) {
   if (NameHasNul(fileName)) return OpenFailure(ENOENT, fileName);
   const int flags = (mode == MapOpenMode::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
   UniqueFd fd(::open(fileName.c_str(), flags));
@@ -66,8 +84,7 @@ MapLoadResult LoadMapFile(const std::string& fileName, std::size_t capacity, Map
   if (S_ISDIR(st.st_mode)) return OpenFailure(EISDIR, fileName);
 
   MapLoadResult result;
-  const std::size_t byteLimit = (maxStations + 1) * kStationRecordSize - 1;
-  std::vector<unsigned char> bytes;
+  std::size_t bytes = 0;
   if (S_ISREG(st.st_mode)) {
     const auto size = static_cast<std::size_t>(st.st_size);
     if (size / kStationRecordSize > maxStations) {
@@ -75,30 +92,33 @@ MapLoadResult LoadMapFile(const std::string& fileName, std::size_t capacity, Map
       result.RecordCount = size / kStationRecordSize;
       return result;
     }
-    bytes.resize(size);
-    const long n = ReadFully(fd.Get(), bytes.data(), size);
-    if (n < 0) RaiseRuntimeError(kErrorDiskRead, kPlaceRead);
-    bytes.resize(static_cast<std::size_t>(n));
+    sink.Expect(size / kStationRecordSize);
+    bytes = ReadRecords(fd.Get(), size, sink);
   } else {
-    bool overflow = false;
-    bytes = ReadStream(fd.Get(), byteLimit, overflow);
-    if (overflow) {
+    // A pipe or a device tells no size: one byte beyond the most a map may
+    // hold shows that it holds too much.
+    const std::size_t byteLimit = (maxStations + 1) * kStationRecordSize - 1;
+    bytes = ReadRecords(fd.Get(), byteLimit + 1, sink);
+    if (bytes > byteLimit) {
       result.Status = MapLoadStatus::TooManyStations;
       result.RecordCount = maxStations + 1;
       return result;
     }
   }
   if (fd.Close() != 0) RaiseRuntimeError(kErrorDiskRead, kPlaceRead);
+  result.RecordCount = bytes / kStationRecordSize;
+  return result;
+}
 
-  const std::size_t count = bytes.size() / kStationRecordSize;
-  result.RecordCount = count;
-  result.Table.StationCount = count;
-  result.Table.Records.resize(std::max(capacity, count) + 1);
-  for (std::size_t k = 1; k <= count; ++k) {
-    StationRecordBytes record;
-    std::memcpy(record.data(), bytes.data() + (k - 1) * kStationRecordSize, kStationRecordSize);
-    result.Table.Records[k] = DecodeStationRecord(record);
-  }
+MapLoadResult LoadMapFile(const std::string& fileName, std::size_t capacity, MapOpenMode mode,
+                          std::size_t maxStations) {
+  std::vector<StationRecord> records(1);
+  TableSink sink(records);
+  MapLoadResult result = ReadMapRecords(fileName, mode, maxStations, sink);
+  if (result.Status != MapLoadStatus::Loaded) return result;
+  result.Table.StationCount = result.RecordCount;
+  records.resize(std::max(capacity, result.RecordCount) + 1);
+  result.Table.Records = std::move(records);
   return result;
 }
 

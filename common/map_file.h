@@ -41,6 +41,23 @@ struct MapLoadResult {
 MapLoadResult LoadMapFile(const std::string& fileName, std::size_t capacity, MapOpenMode mode,
                           std::size_t maxStations = kMaxStationNumber);
 
+// Takes the whole records of a map file, in file order.
+class MapRecordSink {
+ public:
+  virtual ~MapRecordSink() = default;
+  // Before the first record, when the file tells its size: how many come.
+  virtual void Expect(std::size_t records) { static_cast<void>(records); }
+  virtual void Take(const StationRecordBytes& record) = 0;
+};
+
+// Opens and reads the map as LoadMapFile does, but hands each record to the
+// sink instead of keeping a table, for programs that need little of each
+// station; the result's table stays empty. A pipe shows that it holds too
+// many stations only once they are read: the records taken are then to be
+// dropped.
+MapLoadResult ReadMapRecords(const std::string& fileName, MapOpenMode mode, std::size_t maxStations,
+                             MapRecordSink& sink);
+
 // The encoded bytes of stations 1..count of the table, as the file holds them.
 std::vector<unsigned char> EncodeMap(const StationTable& table, std::size_t count);
 

@@ -53,6 +53,11 @@ StationRecord DecodeStationRecord(const StationRecordBytes& bytes) {
   return r;
 }
 
+std::string_view EncodedName(const StationRecordBytes& bytes) {
+  const std::size_t length = std::min<std::size_t>(bytes[kNameOffset], kNameMax);
+  return {reinterpret_cast<const char*>(bytes.data()) + kNameOffset + 1, length};
+}
+
 StationRecordBytes EncodeStationRecord(const StationRecord& r) {
   StationRecordBytes bytes{};
   bytes[kNameOffset] = r.NameLength;

@@ -55,6 +55,9 @@ struct StationRecord {
 using StationRecordBytes = std::array<std::uint8_t, kStationRecordSize>;
 
 StationRecord DecodeStationRecord(const StationRecordBytes& bytes);
+// The name of an encoded record, cut to the field's maximum, with nothing
+// else decoded. The view points into `bytes`.
+std::string_view EncodedName(const StationRecordBytes& bytes);
 StationRecordBytes EncodeStationRecord(const StationRecord& record);
 
 // All 64 bytes zero: empty name and abbreviation, no links, zero reserved.

@@ -72,6 +72,18 @@ TEST(LoadMapFileTest, LargerMapThanCapacityIsLoadedWhole) {
   EXPECT_EQ(result.Table.Records[5].Name(), "S5");
 }
 
+TEST(LoadMapFileTest, AMapOfManyChunksIsReadWhole) {
+  TempDir dir;
+  std::string bytes;
+  for (int k = 1; k <= 2500; ++k) bytes += RecordBytes(Station(std::to_string(k)));
+  WriteFileBytes(dir.File("map"), bytes + "tail");
+  const MapLoadResult result = LoadMapFile(dir.File("map"), 350, MapOpenMode::ReadOnly);
+  ASSERT_EQ(result.Status, MapLoadStatus::Loaded);
+  ASSERT_EQ(result.Table.StationCount, 2500u);
+  for (const std::size_t k : {1u, 1024u, 1025u, 2048u, 2049u, 2500u})
+    EXPECT_EQ(result.Table.Records[k].Name(), std::to_string(k));
+}
+
 TEST(LoadMapFileTest, OpenFailuresCarryTheStopCode) {
   TempDir dir;
   WriteFileBytes(dir.File("plain"), "");
