@@ -1,10 +1,10 @@
 #include "checker/map_check.h"
 
-#include <algorithm>
+#include <array>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
-#include "checker/distance_matrix.h"
 #include "common/kamenicky.h"
 
 namespace rally {
@@ -24,46 +24,71 @@ void RecordError(ErrorList& errors, std::size_t first, std::size_t second) {
         {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(second)});
 }
 
-// Fills row i from station i's slots; a slot naming a neighbour whose cell
-// already holds another distance is an error.
-void LinkPass(const StationTable& table, DistanceMatrix& matrix, ErrorList& errors) {
-  for (std::size_t i = 1; i <= table.StationCount; ++i) {
-    for (const StationLink& link : table.Records[i].Links) {
-      if (link.Neighbour == 0) continue;
-      const std::uint8_t recorded = matrix.Get(i, link.Neighbour);
-      if (recorded == 0) {
-        matrix.Set(i, link.Neighbour, link.DistanceKm);
-      } else if (link.DistanceKm != recorded) {
-        RecordError(errors, i, link.Neighbour);
-      }
-    }
+// D(i, j), the distance that station i gives for its link to station j, as
+// far as its slots before `slot` give it: the distance of the first of them
+// that names j with a distance, or 0 when none does.
+std::uint8_t DistanceBefore(const StationRecord& station, std::size_t slot, std::size_t j) {
+  for (std::size_t s = 0; s < slot; ++s) {
+    const StationLink& link = station.Links[s];
+    if (link.Neighbour == j && link.DistanceKm != 0) return link.DistanceKm;
+  }
+  return 0;
+}
+
+std::uint8_t Distance(const StationRecord& station, std::size_t j) {
+  return DistanceBefore(station, kDirectionCount, j);
+}
+
+// Puts the pairs in the order of their numbers, first then second: a
+// radix sort, four stable passes of one byte each, lowest byte first.
+void SortByNumbers(std::vector<StationPair>& pairs) {
+  const auto key = [](const StationPair& p) {
+    return static_cast<std::uint32_t>(p.First) << 16 | p.Second;
+  };
+  std::vector<StationPair> sorted(pairs.size());
+  for (unsigned shift = 0; shift < 32; shift += 8) {
+    std::array<std::size_t, 257> start{};
+    for (const StationPair& p : pairs) ++start[(key(p) >> shift & 0xFF) + 1];
+    for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+    for (const StationPair& p : pairs) sorted[start[key(p) >> shift & 0xFF]++] = p;
+    pairs.swap(sorted);
   }
 }
 
-// Compares D(i, j) with D(j, i) for every pair i < j of 1..N. A pair where
-// both cells are 0 cannot differ, so only pairs with a non-zero cell are
-// visited, in the order of the full double loop.
-void PairPass(const StationTable& table, const DistanceMatrix& matrix, ErrorList& errors) {
+// One walk over every station's slots serves both passes. The link pass:
+// a slot naming a neighbour to which an earlier slot already gave another
+// distance is an error, recorded at once. The pair pass compares D(i, j)
+// with D(j, i) for every pair i < j of 1..N, as a full double loop would;
+// a pair whose distances are both 0 cannot differ, so only the pairs that
+// a slot gives a distance are visited, each once: from the lower number's
+// slot, or from the other's when the lower number gives none. Its errors are
+// recorded after all of the link pass, in the order of the double loop.
+void CheckStations(const StationTable& table, ErrorList& errors) {
   const std::size_t n = table.StationCount;
-  std::vector<StationPair> pairs;
-  pairs.reserve(n * kDirectionCount);
+  std::vector<StationPair> differing;
   for (std::size_t i = 1; i <= n; ++i) {
-    for (auto cell = matrix.RowBegin(i); cell != matrix.RowEnd(i); ++cell) {
-      const std::size_t j = cell->Neighbour;
-      if (cell->DistanceKm == 0 || j == i || j > n) continue;
-      pairs.push_back(
-          {static_cast<std::uint16_t>(std::min(i, j)), static_cast<std::uint16_t>(std::max(i, j))});
+    const StationRecord& station = table.Records[i];
+    for (std::size_t s = 0; s < kDirectionCount; ++s) {
+      const StationLink& link = station.Links[s];
+      const std::size_t j = link.Neighbour;
+      if (j == 0) continue;
+      const std::uint8_t recorded = DistanceBefore(station, s, j);
+      if (recorded != 0) {
+        if (link.DistanceKm != recorded) RecordError(errors, i, j);
+        continue;
+      }
+      // The first slot that gives j a distance stands for D(i, j).
+      if (link.DistanceKm == 0 || j == i || j > n) continue;
+      const std::uint8_t back = Distance(table.Records[j], i);
+      if (j > i && back != link.DistanceKm) {
+        differing.push_back({static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)});
+      } else if (j < i && back == 0) {
+        differing.push_back({static_cast<std::uint16_t>(j), static_cast<std::uint16_t>(i)});
+      }
     }
   }
-  const auto byNumbers = [](const StationPair& a, const StationPair& b) {
-    return a.First != b.First ? a.First < b.First : a.Second < b.Second;
-  };
-  std::sort(pairs.begin(), pairs.end(), byNumbers);
-  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-  for (const StationPair& pair : pairs) {
-    if (matrix.Get(pair.First, pair.Second) != matrix.Get(pair.Second, pair.First))
-      RecordError(errors, pair.First, pair.Second);
-  }
+  SortByNumbers(differing);
+  for (const StationPair& pair : differing) RecordError(errors, pair.First, pair.Second);
 }
 
 // A number the map does not have names the empty station.
@@ -77,9 +102,7 @@ std::string_view NameOf(const StationTable& table, std::size_t number) {
 MapCheckResult CheckMap(const StationTable& table, std::size_t listedMax) {
   MapCheckResult result;
   ErrorList errors{result, listedMax};
-  DistanceMatrix matrix(table.StationCount);
-  LinkPass(table, matrix, errors);
-  PairPass(table, matrix, errors);
+  CheckStations(table, errors);
   return result;
 }
 

@@ -29,8 +29,8 @@ struct MapCheckResult {
 
 // Link pass over stations 1..N, slot by slot, then pair pass over every pair
 // i < j of 1..N, in that order. Only the first `listedMax` errors are listed
-// (the map drawing wants them all). Throws std::bad_alloc when the distance
-// matrix does not fit in memory.
+// (the map drawing wants them all). Throws std::bad_alloc when the differing
+// pairs do not fit in memory.
 MapCheckResult CheckMap(const StationTable& table, std::size_t listedMax = kListedErrorMax);
 
 // "Vše je v pořádku." or the error count and the listed pairs by name, as

@@ -18,7 +18,7 @@ constexpr std::uint16_t kModule = 0x0005;
 constexpr RuntimeErrorPlace kPlacePrompt{kModule, 0x0001};
 constexpr RuntimeErrorPlace kPlaceAnswer{kModule, 0x0002};
 constexpr RuntimeErrorPlace kPlaceOpen{kModule, 0x0003};
-constexpr RuntimeErrorPlace kPlaceMatrix{kModule, 0x0004};
+constexpr RuntimeErrorPlace kPlaceCheck{kModule, 0x0004};
 constexpr RuntimeErrorPlace kPlaceReport{kModule, 0x0005};
 constexpr RuntimeErrorPlace kPlaceMemory{kModule, 0x0006};
 
@@ -40,7 +40,7 @@ int Run(std::istream& in, std::ostream& out, std::ostream& err) {
   try {
     result = CheckMap(map.Table);
   } catch (const std::bad_alloc&) {
-    RaiseRuntimeError(kErrorHeapOverflow, kPlaceMatrix);
+    RaiseRuntimeError(kErrorHeapOverflow, kPlaceCheck);
   }
   WriteMapCheckReport(result, map.Table, out);
   FlushOrStop(out, kPlaceReport);

@@ -102,7 +102,7 @@ TEST(CheckMapTest, CountsEveryErrorAndListsTheFirstHundred) {
 }
 
 // The two passes over a full matrix with a cell for every pair of numbers,
-// as the old program ran them: the reference the sparse matrix must match.
+// as the old program ran them: the reference the check must match.
 MapCheckResult CheckWithFullMatrix(const StationTable& table, std::size_t columns) {
   const std::size_t n = table.StationCount;
   std::vector<std::vector<std::uint8_t>> d(n + 1, std::vector<std::uint8_t>(columns));
@@ -129,7 +129,7 @@ MapCheckResult CheckWithFullMatrix(const StationTable& table, std::size_t column
   return result;
 }
 
-TEST(CheckMapTest, SparseMatrixGivesTheFullMatrixReport) {
+TEST(CheckMapTest, GivesTheReportOfTheFullMatrix) {
   std::mt19937 random(20240601);
   for (int round = 0; round < 200; ++round) {
     const std::size_t n = random() % 40;
