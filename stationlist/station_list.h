@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/map_file.h"
+#include "stationlist/name_order.h"
 
 namespace rally {
 
@@ -17,9 +19,21 @@ bool NameLess(std::string_view a, std::string_view b);
 // empty name is listed.
 bool IsListable(std::string_view name);
 
-// The contents of "stanice.txt": per station, the number right-aligned in 3
-// columns, a blank and the name, ending with CR LF; equal names in station
-// order. Kamenický bytes as they stand.
-std::string StationListText(const StationTable& table);
+// The station list, made as a map file's records come: only the listable
+// stations are kept, each with its number and name.
+class StationListCollector final : public MapRecordSink {
+ public:
+  void Expect(std::size_t records) override;
+  void Take(const StationRecordBytes& record) override;
+
+  // The contents of "stanice.txt": per station, the number right-aligned in
+  // 3 columns, a blank and the name, ending with CR LF; equal names in
+  // station order. Kamenický bytes as they stand.
+  std::string Text() const;
+
+ private:
+  std::size_t taken_ = 0;
+  std::vector<NamedStation> listed_;
+};
 
 }  // namespace rally

@@ -26,8 +26,6 @@ constexpr RuntimeErrorPlace kPlaceCreateList{kModule, 0x0004};
 constexpr RuntimeErrorPlace kPlaceWriteList{kModule, 0x0005};
 constexpr RuntimeErrorPlace kPlaceMemory{kModule, 0x0006};
 
-constexpr std::size_t kStationListCapacity = 500;
-
 // Creates the list file anew (replacing one of that name) and writes it.
 void WriteListFile(const std::string& path, const std::string& text) {
   UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
@@ -44,11 +42,13 @@ int Run(std::istream& in, std::ostream& out, std::ostream& err, const std::strin
 
   // The whole map is read before the list file is touched: a map that cannot
   // be read leaves an old list as it was.
-  const MapLoadResult map = LoadMapFile(fileName, kStationListCapacity, MapOpenMode::ReadOnly);
+  StationListCollector list;
+  const MapLoadResult map =
+      ReadMapRecords(fileName, MapOpenMode::ReadOnly, kMaxStationNumber, list);
   if (map.Status == MapLoadStatus::OpenFailed) RaiseRuntimeError(map.ErrorCode, kPlaceOpen);
   if (map.Status == MapLoadStatus::TooManyStations) return ReportTooManyStations(err);
 
-  WriteListFile(listPath, StationListText(map.Table));
+  WriteListFile(listPath, list.Text());
   return 0;
 }
 

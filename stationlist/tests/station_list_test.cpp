@@ -12,10 +12,17 @@ namespace {
 
 using testing::MakeStation;
 
+// The list of these stations, their records taken as from a map file.
+std::string ListOf(const std::vector<StationRecord>& stations) {
+  StationListCollector list;
+  for (const StationRecord& station : stations) list.Take(EncodeStationRecord(station));
+  return list.Text();
+}
+
 std::string ListOf(const std::vector<std::string>& names) {
   std::vector<StationRecord> stations;
   for (const std::string& name : names) stations.push_back(MakeStation(name));
-  return StationListText(testing::MakeTable(stations));
+  return ListOf(stations);
 }
 
 TEST(StationListTest, ByteOrderOfNames) {
@@ -60,7 +67,7 @@ TEST(StationListTest, NumbersRightAlignedInThreeColumns) {
   stations[6] = MakeStation("Ab");
   stations[122] = MakeStation("Ac");
   stations[999] = MakeStation("Ad");
-  const std::string list = StationListText(testing::MakeTable(stations));
+  const std::string list = ListOf(stations);
   EXPECT_TRUE(list.starts_with("  7 Ab\r\n123 Ac\r\n1000 Ad\r\n  1 ~\r\n")) << list.substr(0, 40);
 }
 
@@ -69,12 +76,13 @@ TEST(StationListTest, NamesAreCutTo20Characters) {
   bytes[0] = 30;  // a malformed length: only the field's 20 characters count
   for (std::size_t i = 1; i <= 20; ++i) bytes[i] = 'a';
   bytes[21] = 'b';
-  const StationTable table = testing::MakeTable({DecodeStationRecord(bytes)});
-  EXPECT_EQ(StationListText(table), "  1 " + std::string(20, 'a') + "\r\n");
+  StationListCollector list;
+  list.Take(bytes);
+  EXPECT_EQ(list.Text(), "  1 " + std::string(20, 'a') + "\r\n");
 }
 
 TEST(StationListTest, EmptyMapGivesAnEmptyList) {
-  EXPECT_EQ(ListOf({}), "");
+  EXPECT_EQ(ListOf(std::vector<std::string>{}), "");
   EXPECT_EQ(ListOf({"-"}), "");
 }
 
