@@ -20,6 +20,7 @@ inline constexpr std::string_view kMapdrawHelp =
     "  mapdraw --help      vypíše tuto nápovědu\n"
     "  mapdraw --version   vypíše verzi\n"
     "\n"
-    "Příklad: mapdraw mapa.map -o mapa.svg --route jana.trasa petr.trasa\n";
+    "Příklad: mapdraw mapa.map -o mapa.svg --route jana.trasa petr.trasa\n"
+    "Podrobnosti: man mapdraw\n";
 
 }  // namespace rally::mapdraw

@@ -199,6 +199,14 @@ class Drawer {
     out += "</g>\n";
   }
 
+  // Marks drawn before the labels that the labels should not hide.
+  void KeepLabelsOff(Point a, Point b) {
+    const Rect box{std::min(a.X, b.X) - 3, std::min(a.Y, b.Y) - 3, std::max(a.X, b.X) + 3,
+                   std::max(a.Y, b.Y) + 3};
+    names_->Add(box);
+    kms_->Add(box);
+  }
+
   // A short line from a station along one of its slots' directions.
   Point Stub(std::uint16_t station, std::size_t direction, double length) const {
     const Vec2 unit = DirectionUnit(direction);
@@ -217,6 +225,7 @@ class Drawer {
         // Each end shows the direction it gives.
         for (const MapLink& link : pair.Links) {
           const Point tip = Stub(link.From, link.Direction, kStubPx);
+          KeepLabelsOff(points_[link.From], tip);
           out += "<line " + Ends(points_[link.From], tip) +
                  " stroke=\"#6A2FB0\" stroke-width=\"2.5\"/>\n";
           out += "<circle cx=\"" + Num(tip.X) + "\" cy=\"" + Num(tip.Y) +
@@ -229,6 +238,7 @@ class Drawer {
       if (fault.Kind == MapFaultKind::MissingStation) {
         if (!placement_.Placed[fault.First]) continue;
         const Point tip = Stub(fault.First, fault.Link.Direction, kStubPx + 4);
+        KeepLabelsOff(points_[fault.First], tip);
         out += FaultLineMarkup(fault.Kind, points_[fault.First].X, points_[fault.First].Y, tip.X,
                                tip.Y);
         Grow({tip.X - 5, tip.Y - 5, tip.X + 5, tip.Y + 5});
@@ -241,8 +251,8 @@ class Drawer {
     out += "</g>\n";
   }
 
-  // An arrowhead at the middle of a one-sided link, pointing away from the
-  // station that names the other.
+  // An arrowhead at the named station's end of a one-sided link, away from
+  // the km label in the middle.
   void DrawOneWayArrow(const LinkPair& pair, std::string& out) {
     for (const MapLink& link : pair.Links) {
       if (link.DistanceKm == 0) continue;
@@ -251,7 +261,9 @@ class Drawer {
       const double length = std::hypot(dx, dy);
       if (length < 1) return;
       const double ux = dx / length, uy = dy / length;
-      const Point tip{from.X + dx * 0.5 + ux * 5, from.Y + dy * 0.5 + uy * 5};
+      const double along = length > 30 ? length - kDotRadius - 3 : length * 0.5 + 5;
+      const Point tip{from.X + ux * along, from.Y + uy * along};
+      KeepLabelsOff({tip.X - 9 * ux, tip.Y - 9 * uy}, tip);
       out += "<path d=\"M" + Num(tip.X) + " " + Num(tip.Y) + "L" + Num(tip.X - 9 * ux + 4 * uy) +
              " " + Num(tip.Y - 9 * uy - 4 * ux) + "L" + Num(tip.X - 9 * ux - 4 * uy) + " " +
              Num(tip.Y - 9 * uy + 4 * ux) + "z\" fill=\"#E07000\"/>\n";
