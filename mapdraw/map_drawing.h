@@ -30,15 +30,13 @@
 
 #include "common/map_file.h"
 #include "mapdraw/map_faults.h"
+#include "routes/route_file.h"
 
 namespace rally::mapdraw {
 
-// The scorer's three train classes.
-enum class RideClass {
-  Stopping,  // "Os"
-  SemiFast,  // "Sp"
-  Express,   // "R "
-};
+// The scorer's three train classes, as route files name them: Stopping
+// ("Os"), SemiFast ("Sp"), Express ("R ").
+using RideClass = routes::TrainKind;
 
 struct RideToDraw {
   RideClass Class = RideClass::Stopping;

@@ -70,18 +70,6 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Arguments
   return std::nullopt;
 }
 
-RideClass ClassOf(routes::TrainKind train) {
-  switch (train) {
-    case routes::TrainKind::Stopping:
-      return RideClass::Stopping;
-    case routes::TrainKind::SemiFast:
-      return RideClass::SemiFast;
-    case routes::TrainKind::Express:
-      return RideClass::Express;
-  }
-  return RideClass::Stopping;
-}
-
 class Run {
  public:
   Run(const Arguments& arguments, std::ostream& out, std::ostream& err)
@@ -120,7 +108,7 @@ class Run {
       }
       RouteToDraw route{read.Route->Name, {}};
       for (const routes::RouteRide& ride : read.Route->Rides)
-        route.Rides.push_back({ClassOf(ride.Train), ride.Stations});
+        route.Rides.push_back({ride.Train, ride.Stations});
       routes.push_back(std::move(route));
     }
     if (faulty > 0) Fail("tras s chybou: " + std::to_string(faulty) + "; v obrázku nejsou.");
