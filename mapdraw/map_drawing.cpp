@@ -77,6 +77,19 @@ std::string KmLabel(const LinkPair& pair) {
   return label;
 }
 
+// The prefix as an XML name of the promised form: other characters become
+// "_", and one that does not begin with a letter gets an "m" before it.
+std::string IdPrefix(std::string_view wanted) {
+  std::string prefix;
+  for (const char c : wanted) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    prefix += letter || (c >= '0' && c <= '9') || c == '-' || c == '_' ? c : '_';
+  }
+  const bool letterFirst = !prefix.empty() && ((prefix[0] >= 'a' && prefix[0] <= 'z') ||
+                                               (prefix[0] >= 'A' && prefix[0] <= 'Z'));
+  return letterFirst ? prefix : "m" + prefix;
+}
+
 struct Point {
   double X = 0, Y = 0;
 };
@@ -88,6 +101,7 @@ class Drawer {
       : table_(table),
         routes_(routes),
         options_(options),
+        prefix_(IdPrefix(options.IdPrefix)),
         links_(CollectLinks(table)),
         pairs_(links_),
         pxPerKm_(PxPerKm(links_)),
@@ -191,7 +205,7 @@ class Drawer {
   }
 
   void DrawLinks(std::string& out) {
-    out += "<g id=\"" + options_.IdPrefix + "-spoje\" stroke=\"#8A8A8A\" stroke-width=\"1.5\">\n";
+    out += "<g id=\"" + prefix_ + "-spoje\" stroke=\"#8A8A8A\" stroke-width=\"1.5\">\n";
     for (const LinkPair& pair : pairs_.Pairs()) {
       if (!Drawn(pair) || pairFault_.count(PairKey(pair.Low, pair.High)) != 0) continue;
       out += "<line " + Ends(points_[pair.Low], points_[pair.High]) + "/>\n";
@@ -214,7 +228,7 @@ class Drawer {
   }
 
   void DrawFaultMarks(const std::vector<MapFault>& faults, std::string& out) {
-    out += "<g id=\"" + options_.IdPrefix + "-chyby\" fill=\"none\">\n";
+    out += "<g id=\"" + prefix_ + "-chyby\" fill=\"none\">\n";
     for (const LinkPair& pair : pairs_.Pairs()) {
       const auto found = pairFault_.find(PairKey(pair.Low, pair.High));
       if (found == pairFault_.end() || !Drawn(pair)) continue;
@@ -289,13 +303,13 @@ class Drawer {
 
   void DrawRoutes(std::string& out) {
     if (routes_.empty()) return;
-    out += "<g id=\"" + options_.IdPrefix + "-trasy\" fill=\"none\" stroke-width=\"" +
-           Num(kRouteWidth) + "\" stroke-opacity=\"0.75\" stroke-linecap=\"round\">\n";
+    out += "<g id=\"" + prefix_ + "-trasy\" fill=\"none\" stroke-width=\"" + Num(kRouteWidth) +
+           "\" stroke-opacity=\"0.75\" stroke-linecap=\"round\">\n";
     const double middle = (static_cast<double>(routes_.size()) - 1) / 2;
     for (std::size_t p = 0; p < routes_.size(); ++p) {
       const RouteToDraw& route = routes_[p];
       const double offset = (static_cast<double>(p) - middle) * kRouteSpacing;
-      out += "<g id=\"" + options_.IdPrefix + "-trasa-" + std::to_string(p + 1) + "\">\n<title>" +
+      out += "<g id=\"" + prefix_ + "-trasa-" + std::to_string(p + 1) + "\">\n<title>" +
              XmlFromUtf8(route.Name) + "</title>\n";
       bool started = false;
       Point start;
@@ -335,7 +349,7 @@ class Drawer {
   }
 
   void DrawStations(std::string& out) {
-    out += "<g id=\"" + options_.IdPrefix + "-stanice\" fill=\"#222\">\n";
+    out += "<g id=\"" + prefix_ + "-stanice\" fill=\"#222\">\n";
     for (std::size_t i = 1; i <= table_.StationCount; ++i) {
       if (!placement_.Placed[i]) continue;
       out += "<circle cx=\"" + Num(points_[i].X) + "\" cy=\"" + Num(points_[i].Y) + "\" r=\"" +
@@ -348,7 +362,7 @@ class Drawer {
   // Station names first, each at the first free spot around its point;
   // then the km of each link, along its line.
   void DrawLabels(std::string& out) {
-    out += "<g id=\"" + options_.IdPrefix +
+    out += "<g id=\"" + prefix_ +
            "-nazvy\" stroke=\"#FFF\" stroke-width=\"3\" stroke-linejoin=\"round\" "
            "paint-order=\"stroke\">\n";
     out += "<g font-size=\"" + Num(kNameSize) + "\" fill=\"#000\">\n";
@@ -415,8 +429,8 @@ class Drawer {
     }
     constexpr double kColumn = 190, kLine = 15;
     const std::size_t columns = std::max<std::size_t>(1, static_cast<std::size_t>(width / kColumn));
-    std::string out = "<g id=\"" + options_.IdPrefix + "-bez-spoju\" font-size=\"" +
-                      Num(kNameSize) + "\" fill=\"#000\">\n";
+    std::string out =
+        "<g id=\"" + prefix_ + "-bez-spoju\" font-size=\"" + Num(kNameSize) + "\" fill=\"#000\">\n";
     out += "<text x=\"" + Num(x) + "\" y=\"" + Num(y + 12) +
            "\" font-weight=\"bold\">Stanice bez spojů (nejsou v mapě):</text>\n";
     const std::size_t count = placement_.Unplaced.size();
@@ -448,8 +462,8 @@ class Drawer {
     svg.reserve(map.size() + legend.Markup.size() + list.size() + 1024);
     if (options_.Form == SvgForm::File) svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     const std::string w = Num(std::ceil(width)), h = Num(std::ceil(height));
-    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"" + options_.IdPrefix + "\" width=\"" +
-           w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"" + prefix_ + "\" width=\"" + w +
+           "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
            "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\"";
     if (options_.Form == SvgForm::Inline) svg += " style=\"max-width:100%;height:auto\"";
     svg += ">\n<title>" +
@@ -469,6 +483,7 @@ class Drawer {
   const StationTable& table_;
   const std::vector<RouteToDraw>& routes_;
   const DrawOptions& options_;
+  const std::string prefix_;
   const std::vector<MapLink> links_;
   const LinkPairs pairs_;
   const double pxPerKm_;

@@ -55,7 +55,9 @@ enum class SvgForm { File, Inline };
 
 struct DrawOptions {
   SvgForm Form = SvgForm::File;
-  // Begins every id of the picture: a letter, then letters, digits, - or _.
+  // Begins every id of the picture: a letter, then letters, digits, - or _
+  // (any other character becomes _, and an "m" goes before a first
+  // character that is no letter).
   std::string IdPrefix = "mapa";
   // Shown above the legend (UTF-8), say the map's file name; none when empty.
   std::string Title;

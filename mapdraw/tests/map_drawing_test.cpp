@@ -77,6 +77,10 @@ TEST(MapDrawingTest, FileAndInlineForms) {
        at = inlined.find(" id=\"", at + 1))
     EXPECT_EQ(inlined.compare(at + 5, 2, "m2"), 0) << inlined.substr(at, 30);
   EXPECT_EQ(inlined.back(), '\n');
+
+  // A prefix that is no XML name is made one.
+  options.IdPrefix = "2 \"<";
+  EXPECT_NE(DrawMap(table, {}, options).Svg.find(" id=\"m2___\""), std::string::npos);
 }
 
 TEST(MapDrawingTest, RoutesInClassColours) {
