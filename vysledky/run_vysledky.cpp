@@ -13,6 +13,7 @@
 #include "common/map_file.h"
 #include "common/runtime_error.h"
 #include "common/system_error_text.h"
+#include "mapdraw/map_drawing.h"
 #include "routes/printable_text.h"
 #include "routes/route_file.h"
 #include "vysledky/command_line.h"
@@ -86,7 +87,8 @@ class Run {
       Write(RideReportName(participant.RouteFile), participant.RideReport);
     const std::vector<StandingsPlace> places = RankParticipants(participants);
     Write(std::string(kStandingsCsvName), StandingsCsv(places));
-    Write(std::string(kStandingsHtmlName), StandingsHtml(places, map.Table, {}));
+    Write(std::string(kStandingsHtmlName),
+          StandingsHtml(places, map.Table, RoutesOnTheMap(places, map.Table)));
 
     out_ << StandingsText(places);
     out_.flush();
@@ -96,6 +98,38 @@ class Run {
   }
 
  private:
+  // The map with the routes of the standings' first participants, in their
+  // order, so that the legend's numbers follow the table.
+  std::string RoutesOnTheMap(const std::vector<StandingsPlace>& places,
+                             const StationTable& map) const {
+    std::vector<mapdraw::RouteToDraw> routes;
+    for (std::size_t k = 0; k < places.size() && k < kRoutesOnTheMap; ++k) {
+      const ScoredParticipant& p = *places[k].Participant;
+      mapdraw::RouteToDraw route{p.Name, {}};
+      for (const ScoredRide& ride : p.Rides)
+        route.Rides.push_back({DrawnClass(ride.Train), ride.Stations});
+      routes.push_back(std::move(route));
+    }
+    mapdraw::DrawOptions options;
+    options.Form = mapdraw::SvgForm::Inline;
+    options.IdPrefix = "mapa";
+    const std::string& file = options_.MapFile;
+    options.Title = routes::PrintableText(file.substr(file.rfind('/') + 1));
+    return mapdraw::DrawMap(map, routes, options).Svg;
+  }
+
+  static mapdraw::RideClass DrawnClass(routes::TrainKind train) {
+    switch (train) {
+      case routes::TrainKind::SemiFast:
+        return mapdraw::RideClass::SemiFast;
+      case routes::TrainKind::Express:
+        return mapdraw::RideClass::Express;
+      case routes::TrainKind::Stopping:
+        break;
+    }
+    return mapdraw::RideClass::Stopping;
+  }
+
   static bool IsFolder(const std::string& name) {
     struct stat st;
     return ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);

@@ -15,12 +15,15 @@ constexpr std::string_view kStyle =
     "table{border-collapse:collapse;margin:.4em 0}"
     "th,td{padding:.3em .6em;border-bottom:1px solid #ccc;text-align:left;vertical-align:top}"
     "th{background:#eee}"
-    ".cislo{text-align:right;font-variant-numeric:tabular-nums;white-space:nowrap}"
+    ".cislo{text-align:right;font-variant-numeric:tabular-nums}td.cislo{white-space:nowrap}"
     ".vlak{display:inline-block;min-width:1.6em;text-align:center;color:#fff;"
     "font-weight:bold;border-radius:.2em;padding:0 .25em}"
     ".os{background:#000}.sp{background:#00a}.r{background:#a00}"
     "figure{margin:1em 0}svg{max-width:100%;height:auto}"
-    "@media (max-width:36em){body{padding:0 .4em 1em}th,td{padding:.25em .35em}}";
+    // On a phone the tables get smaller type and the map stays large
+    // enough to read, panned sideways.
+    "@media (max-width:36em){body{padding:0 .4em 1em}table{font-size:.9em}"
+    "th,td{padding:.25em .3em}figure svg{width:48em;max-width:none !important}}";
 
 std::string Escaped(std::string_view text) {
   std::string out;
@@ -141,10 +144,12 @@ std::string StandingsHtml(const std::vector<StandingsPlace>& places, const Stati
   if (!mapSvg.empty()) {
     page += "<figure class=\"mapa\">\n<div class=\"posun\">";
     page += mapSvg;
+    page += "</div>\n<figcaption>Trasy účastníků, očíslované v pořadí tabulky";
+    if (places.size() > kRoutesOnTheMap)
+      page += " (na mapě je prvních " + std::to_string(kRoutesOnTheMap) + ")";
     page +=
-        "</div>\n<figcaption>Trasy účastníků: <span class=\"vlak os\">Os</span> osobní, "
-        "<span class=\"vlak sp\">Sp</span> spěšný, <span class=\"vlak r\">R</span> "
-        "rychlík.</figcaption>\n</figure>\n";
+        ": <span class=\"vlak os\">Os</span> osobní, <span class=\"vlak sp\">Sp</span> spěšný, "
+        "<span class=\"vlak r\">R</span> rychlík.</figcaption>\n</figure>\n";
   }
   const std::vector<std::string> names = StationNames(map);
   for (std::size_t k = 0; k < places.size(); ++k) AppendRides(page, places[k], k + 1, names);

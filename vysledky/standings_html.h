@@ -12,9 +12,15 @@
 
 namespace rally::vysledky {
 
+// The map shows the routes of so many participants at most, the first of
+// the standings: each route has a lane of its own beside the lines, and more
+// would bury the map.
+inline constexpr std::size_t kRoutesOnTheMap = 20;
+
 // The table of the standings, then each participant's rides in the same
 // order. `mapSvg`, when not empty, is a drawing of the map with the routes
-// (an SVG element, inlined as it is) shown between the two.
+// of the first kRoutesOnTheMap participants (an SVG element, inlined as it
+// is), shown between the two.
 std::string StandingsHtml(const std::vector<StandingsPlace>& places, const StationTable& map,
                           std::string_view mapSvg);
 

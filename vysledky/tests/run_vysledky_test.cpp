@@ -10,6 +10,7 @@
 
 #include "common/tests/test_support.h"
 #include "routes/tests/route_test_map.h"
+#include "vysledky/standings_html.h"
 
 namespace rally::vysledky {
 namespace {
@@ -84,6 +85,21 @@ TEST_F(RunVysledkyTest, AFolderGivesItsRouteFilesAndAllInOrderEndsWithZero) {
             "                                              Celkem km:   20 km   \r\n"
             "                                              Celkem bod\x96:   120 b.\r\n"
             "\r\n");
+}
+
+TEST_F(RunVysledkyTest, ThePageShowsTheMapWithTheRoutesOfTheFirstParticipants) {
+  std::vector<std::string> args = {dir_.File("mapa.map")};
+  for (std::size_t k = 1; k <= kRoutesOnTheMap + 1; ++k)
+    args.push_back(Route("u" + std::to_string(k) + ".trasa",
+                         "Jméno: U" + std::to_string(k) + "\nStart: 1\nOs: 2\n"));
+  args.insert(args.end(), {"-o", dir_.File("ven")});
+  ASSERT_EQ(Run(args), kAllScored) << err_.str();
+  const std::string page = ReadFileBytes(dir_.File("ven/vysledky.html"));
+  std::size_t routes = 0;
+  for (std::size_t at = 0; (at = page.find("id=\"mapa-trasa-", at)) != std::string::npos; ++at)
+    ++routes;
+  EXPECT_EQ(routes, kRoutesOnTheMap);
+  EXPECT_NE(page.find("(na mapě je prvních 20)"), std::string::npos);
 }
 
 TEST_F(RunVysledkyTest, NeverWritesOverARouteFileNorTwoReportsUnderOneName) {

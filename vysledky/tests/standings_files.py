@@ -104,9 +104,12 @@ def main():
                 return 77
             if rendered.returncode != 0:
                 fail(f"the browser ended with {rendered.returncode}")
-            rows = table_rows(rendered.stdout.decode("utf-8"))
+            dom = rendered.stdout.decode("utf-8")
+            rows = table_rows(dom)
             if rows != [HEADER] + EXPECTED:
                 fail(f"the rendered table shows {rows}")
+            if dom.count('id="mapa-trasa-') != len(EXPECTED):
+                fail("the rendered map does not show every participant's route")
             print("1 passed, 0 failed")
             return 0
 
@@ -130,6 +133,15 @@ def main():
                     fail(f"the page fetches {value}")
         if table_rows(page) != [HEADER] + EXPECTED:
             fail(f"the page's table reads {table_rows(page)}")
+        svg = "{http://www.w3.org/2000/svg}"
+        maps = list(root.iter(svg + "svg"))
+        if len(maps) != 1:
+            fail(f"{len(maps)} maps on the page")
+        drawn = [g for g in maps[0].iter(svg + "g") if g.get("id", "").startswith("mapa-trasa-")]
+        lines = [len(list(g.iter(svg + "line"))) for g in drawn]
+        # Jana's route has 11 legs; the others' 1 or 2.
+        if lines != [11, 1, 1, 1, 1, 2]:
+            fail(f"the map draws the routes' legs as {lines}")
         sections = root.findall(".//section")
         if len(sections) != len(EXPECTED):
             fail(f"{len(sections)} participants' rides below the table")
