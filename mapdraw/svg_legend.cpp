@@ -107,8 +107,14 @@ SvgBlock DrawLegend(const LegendContent& content, double x, double y) {
   item("<line x1=\"" + Num(x) + "\" y1=\"" + Num(row) + "\" x2=\"" + Num(x + kSampleWidth) +
            "\" y2=\"" + Num(row) + "\" stroke=\"#8A8A8A\" stroke-width=\"1.5\"/>\n",
        "spoj, číslo je délka v km");
-  for (const MapFaultKind kind : content.FaultKinds)
-    item(FaultLineMarkup(kind, x, row, x + kSampleWidth, row), FaultKindText(kind));
+  for (const MapFaultKind kind : content.FaultKinds) {
+    std::string sample = FaultLineMarkup(kind, x, row, x + kSampleWidth, row);
+    // The one-way arrow, as on the map.
+    if (kind == MapFaultKind::NotMutual)
+      sample += "<path d=\"M" + Num(x + kSampleWidth) + " " + Num(row) +
+                "l-9 -4v8z\" fill=\"#E07000\"/>\n";
+    item(sample, FaultKindText(kind));
+  }
 
   if (content.Routes) {
     row += 6;
