@@ -1,16 +1,12 @@
 #include "routes/route_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 
 #include "common/kamenicky.h"
 #include "common/numbers.h"
 #include "common/system_error_text.h"
-#include "common/unique_fd.h"
+#include "common/whole_file.h"
 #include "routes/printable_text.h"
 #include "routes/route_syntax.h"
 
@@ -179,22 +175,6 @@ class RouteWalk {
   std::uint16_t current_ = 0;  // 0: not known
   std::size_t legs_ = 0;
 };
-
-// The whole file; 0 or the errno of the failure.
-int ReadWholeFile(const std::string& name, std::string& bytes) {
-  UniqueFd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.Valid()) return errno;
-  struct stat st;
-  if (::fstat(fd.Get(), &st) != 0) return errno;
-  if (S_ISDIR(st.st_mode)) return EISDIR;
-  char chunk[65536];
-  for (;;) {
-    const long n = ReadFully(fd.Get(), chunk, sizeof chunk);
-    if (n < 0) return errno;
-    bytes.append(chunk, static_cast<std::size_t>(n));
-    if (static_cast<std::size_t>(n) < sizeof chunk) return 0;
-  }
-}
 
 }  // namespace
 

@@ -100,7 +100,6 @@ class SyntaxReader {
       }
       ReadLine(line, lineNumber);
     }
-    syntax_.LineCount = lineNumber;
     if (continuing_)
       Error(openComma_.Line, openComma_.Column(), "Jízda končí čárkou: chybí další stanice.");
     return std::move(syntax_);

@@ -33,7 +33,6 @@ struct RouteSyntax {
   std::optional<PlacedText> Start;
   std::optional<PlacedText> Bonus;
   std::vector<RideSyntax> Rides;
-  std::size_t LineCount = 0;
 };
 
 // Splits the text into its items, which point into `text`; faults of form

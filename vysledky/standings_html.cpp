@@ -1,6 +1,6 @@
 #include "vysledky/standings_html.h"
 
-#include "common/kamenicky.h"
+#include "mapdraw/xml_text.h"
 #include "vysledky/standings_columns.h"
 
 namespace rally::vysledky {
@@ -25,40 +25,13 @@ constexpr std::string_view kStyle =
     "@media (max-width:36em){body{padding:0 .4em 1em}table{font-size:.9em}"
     "th,td{padding:.25em .3em}figure svg{width:48em;max-width:none !important}}";
 
-std::string Escaped(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 // Every station's name as the page shows it, made once: a page of many
 // long routes names the same stations again and again.
 std::vector<std::string> StationNames(const StationTable& map) {
   std::vector<std::string> names;
   names.reserve(map.Records.size());
   for (const StationRecord& record : map.Records)
-    names.push_back(Escaped(KamenickyToUtf8(record.Name())));
+    names.push_back(mapdraw::XmlFromKamenicky(record.Name()));
   return names;
 }
 
@@ -88,7 +61,8 @@ void AppendStandingsTable(std::string& page, const std::vector<StandingsPlace>& 
   for (std::size_t k = 0; k < places.size(); ++k) {
     const ScoredParticipant& p = *places[k].Participant;
     page += "<tr><td class=\"cislo\">" + std::to_string(places[k].Rank) + ".</td>";
-    page += "<td><a href=\"#u" + std::to_string(k + 1) + "\">" + Escaped(p.Name) + "</a></td>";
+    page += "<td><a href=\"#u" + std::to_string(k + 1) + "\">" + mapdraw::XmlFromUtf8(p.Name) +
+            "</a></td>";
     for (const std::int64_t figure : StandingsFigures(p)) page += NumberCell(figure);
     page += "</tr>\n";
   }
@@ -99,7 +73,7 @@ void AppendRides(std::string& page, const StandingsPlace& place, std::size_t anc
                  const std::vector<std::string>& names) {
   const ScoredParticipant& p = *place.Participant;
   page += "<section id=\"u" + std::to_string(anchor) + "\">\n<h2>" + std::to_string(place.Rank) +
-          ". " + Escaped(p.Name) + "</h2>\n";
+          ". " + mapdraw::XmlFromUtf8(p.Name) + "</h2>\n";
   page += "<p>Start: " + names[p.StartStation] + "</p>\n";
   page +=
       "<div class=\"posun\"><table class=\"jizdy\">\n<thead><tr><th>Jízda</th><th>Vlak</th>"

@@ -3,10 +3,6 @@
 //   maptext build TEXT MAP    builds MAP from the text form in TEXT
 //   maptext text FILE         writes a Kamenický text file of the suite as UTF-8
 //   maptext --help, --version
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <iostream>
 #include <string>
 
@@ -15,7 +11,7 @@
 #include "common/runtime_error.h"
 #include "common/standard_options.h"
 #include "common/system_error_text.h"
-#include "common/unique_fd.h"
+#include "common/whole_file.h"
 #include "tools/maptext/command_line_help.h"
 #include "tools/maptext/kamenicky_text_file.h"
 #include "tools/maptext/map_text.h"
@@ -35,22 +31,6 @@ int Fail(const std::string& message) {
 
 std::string Reason(int errnum) {
   return KamenickyToUtf8(SystemErrorText(errnum));
-}
-
-// The whole file; 0 or the errno of the failure.
-int ReadWholeFile(const std::string& name, std::string& bytes) {
-  UniqueFd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.Valid()) return errno;
-  struct stat st;
-  if (::fstat(fd.Get(), &st) != 0) return errno;
-  if (S_ISDIR(st.st_mode)) return EISDIR;
-  char chunk[65536];
-  for (;;) {
-    const long n = ReadFully(fd.Get(), chunk, sizeof chunk);
-    if (n < 0) return errno;
-    bytes.append(chunk, static_cast<std::size_t>(n));
-    if (static_cast<std::size_t>(n) < sizeof chunk) return 0;
-  }
 }
 
 int Dump(const std::string& mapName) {
