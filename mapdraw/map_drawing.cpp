@@ -422,19 +422,23 @@ class Drawer {
     return box;
   }
 
-  std::string UnplacedList(double x, double y, double width, double& height) const {
-    if (placement_.Unplaced.empty()) {
-      height = 0;
-      return {};
-    }
+  // In columns across the picture, or more where a long list would
+  // otherwise run far below it (the list then about as wide as tall).
+  SvgBlock UnplacedList(double x, double y, double width) const {
+    SvgBlock block;
+    if (placement_.Unplaced.empty()) return block;
     constexpr double kColumn = 190, kLine = 15;
-    const std::size_t columns = std::max<std::size_t>(1, static_cast<std::size_t>(width / kColumn));
-    std::string out =
+    const std::size_t count = placement_.Unplaced.size();
+    const auto square = static_cast<std::size_t>(
+        std::ceil(std::sqrt(static_cast<double>(count) * kLine / kColumn)));
+    const std::size_t columns =
+        std::max({std::size_t{1}, static_cast<std::size_t>(width / kColumn), square});
+    const std::size_t rows = (count + columns - 1) / columns;
+    std::string& out = block.Markup;
+    out =
         "<g id=\"" + prefix_ + "-bez-spoju\" font-size=\"" + Num(kNameSize) + "\" fill=\"#000\">\n";
     out += "<text x=\"" + Num(x) + "\" y=\"" + Num(y + 12) +
            "\" font-weight=\"bold\">Stanice bez spojů (nejsou v mapě):</text>\n";
-    const std::size_t count = placement_.Unplaced.size();
-    const std::size_t rows = (count + columns - 1) / columns;
     for (std::size_t k = 0; k < count; ++k) {
       const std::uint16_t station = placement_.Unplaced[k];
       const double cx = x + static_cast<double>(k / rows) * kColumn;
@@ -443,8 +447,9 @@ class Drawer {
              XmlFromKamenicky(table_.Records[station].Name()) + "</text>\n";
     }
     out += "</g>\n";
-    height = 12 + kLine * static_cast<double>(rows) + 6;
-    return out;
+    block.Width = static_cast<double>((count + rows - 1) / rows) * kColumn;
+    block.Height = 12 + kLine * static_cast<double>(rows) + 6;
+    return block;
   }
 
   std::string Compose(const std::string& map, const LegendContent& legendContent) {
@@ -452,14 +457,13 @@ class Drawer {
     const double mapWidth = bounds_.X1 - bounds_.X0, mapHeight = bounds_.Y1 - bounds_.Y0;
     const double legendX = kMargin + mapWidth + (hasBounds_ ? kLegendGap : 0);
     const SvgBlock legend = DrawLegend(legendContent, legendX, kMargin);
-    const double width = legendX + legend.Width + kMargin;
     const double listY = kMargin + std::max(mapHeight, legend.Height) + kMargin;
-    double listHeight = 0;
-    const std::string list = UnplacedList(kMargin, listY, width - 2 * kMargin, listHeight);
-    const double height = listY + listHeight + (listHeight > 0 ? kMargin : 0);
+    const SvgBlock list = UnplacedList(kMargin, listY, legendX + legend.Width - kMargin);
+    const double width = std::max(legendX + legend.Width, kMargin + list.Width) + kMargin;
+    const double height = listY + list.Height + (list.Height > 0 ? kMargin : 0);
 
     std::string svg;
-    svg.reserve(map.size() + legend.Markup.size() + list.size() + 1024);
+    svg.reserve(map.size() + legend.Markup.size() + list.Markup.size() + 1024);
     if (options_.Form == SvgForm::File) svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     const std::string w = Num(std::ceil(width)), h = Num(std::ceil(height));
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"" + prefix_ + "\" width=\"" + w +
@@ -475,7 +479,7 @@ class Drawer {
     svg += map;
     svg += "</g>\n";
     svg += legend.Markup;
-    svg += list;
+    svg += list.Markup;
     svg += "</svg>\n";
     return svg;
   }
