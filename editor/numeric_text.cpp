@@ -38,8 +38,8 @@ bool NumericTextInvalid(std::string_view text, NumericFormat format) {
 std::string NormalizedNumericText(std::string_view text, NumericFormat format) {
   std::string s(WithoutLeading(WithoutLeading(text, ' '), '0'));
   if (format.FracDigits == 0) {
-    if (s.empty()) s = "0";
-    if (s.size() < format.IntDigits) s.insert(0, format.IntDigits - s.size(), ' ');
+    if (s.empty()) s.push_back('0');
+    if (s.size() < format.IntDigits) s = std::string(format.IntDigits - s.size(), ' ') + s;
     return s;
   }
   std::size_t p = s.find('.');
@@ -50,13 +50,10 @@ std::string NormalizedNumericText(std::string_view text, NumericFormat format) {
     ++p;
   }
   if (p == 1) {
-    s.insert(0, "0");
+    s = "0" + s;
     p = 2;
   }
-  while (p <= format.IntDigits) {
-    s.insert(0, " ");
-    ++p;
-  }
+  if (p <= format.IntDigits) s = std::string(format.IntDigits + 1u - p, ' ') + s;
   const std::size_t full = format.IntDigits + format.FracDigits + 1u;
   if (s.size() < full) s.append(full - s.size(), '0');
   return s;

@@ -64,7 +64,8 @@ TEST(LoadMapFileTest, WholeRecordsOnlyAndTheTableReachesCapacity) {
 TEST(LoadMapFileTest, LargerMapThanCapacityIsLoadedWhole) {
   TempDir dir;
   std::string bytes;
-  for (int k = 1; k <= 5; ++k) bytes += RecordBytes(Station("S" + std::to_string(k)));
+  for (int k = 1; k <= 5; ++k)
+    bytes += RecordBytes(Station(std::string("S").append(std::to_string(k))));
   WriteFileBytes(dir.File("map"), bytes);
   const MapLoadResult result = LoadMapFile(dir.File("map"), 3, MapOpenMode::ReadOnly);
   ASSERT_EQ(result.Status, MapLoadStatus::Loaded);

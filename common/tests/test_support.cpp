@@ -115,7 +115,7 @@ CommandResult RunProgram(const std::string& program, const std::string& dir, std
                                  ? "setpriv --reuid=nobody --regid=nogroup --clear-groups "
                                  : "";
   std::string argText;
-  for (const std::string& arg : args) argText += " " + ShellQuoted(arg);
+  for (const std::string& arg : args) argText.append(" ").append(ShellQuoted(arg));
   const std::string command = "cd " + ShellQuoted(dir) + " && " + asUser + ShellQuoted(program) +
                               argText + " <" + ShellQuoted(inSource) + " >" +
                               ShellQuoted(outTarget) + " 2>" + ShellQuoted(err);

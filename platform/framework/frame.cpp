@@ -39,7 +39,9 @@ void TFrame::Draw() {
     const int len = std::min(static_cast<int>(window->Title.size()), room);
     if (len > 0) {
       const int x = (w - len) / 2;
-      b.MoveStr(x - 1, " " + window->Title.substr(0, static_cast<std::size_t>(len)) + " ", frame);
+      std::string shown(1, ' ');
+      shown.append(window->Title, 0, static_cast<std::size_t>(len)).push_back(' ');
+      b.MoveStr(x - 1, shown, frame);
     }
   }
   if (active && window != nullptr && (window->Flags & wfClose) != 0) {

@@ -29,7 +29,7 @@ StationTable MakeLine(std::size_t count, std::uint8_t km) {
   table.Records.resize(std::max(kScorerCapacity, count) + 1);
   for (std::size_t k = 1; k <= count; ++k) {
     StationRecord& record = table.Records[k];
-    record.SetName("S" + std::to_string(k));
+    record.SetName(std::string("S").append(std::to_string(k)));
     if (k < count) record.Link(3) = StationLink{static_cast<std::uint16_t>(k + 1), km};
     if (k > 1) record.Link(7) = StationLink{static_cast<std::uint16_t>(k - 1), km};
   }

@@ -38,8 +38,9 @@ constexpr const char* kHelpFile =
     "second topic with the same number\n";
 
 std::string NumberedTopic(int height) {
-  std::string topic = "!" + std::to_string(height) + "\n14   " + std::to_string(height) + "\n\n";
-  for (int i = 1; i <= height; ++i) topic += "Řádek " + std::to_string(i) + "\n";
+  const std::string rows = std::to_string(height);
+  std::string topic = std::string("!").append(rows).append("\n14   ").append(rows).append("\n\n");
+  for (int i = 1; i <= height; ++i) topic.append("Řádek ").append(std::to_string(i)).append("\n");
   return topic;
 }
 
@@ -151,7 +152,11 @@ TEST_F(HelpErrorTest, MissingFileAndF1InItsErrorBox) {
 TEST_F(HelpWindowTest, F1InABoxShowsItsTopic) {
   std::string file;
   for (int topic = 65024; topic <= 65028; ++topic)
-    file += "!" + std::to_string(topic) + "\n12   01\n\nTéma " + std::to_string(topic) + "\n";
+    file.append("!")
+        .append(std::to_string(topic))
+        .append("\n12   01\n\nTéma ")
+        .append(std::to_string(topic))
+        .append("\n");
   WriteHelpFile(file);
   const int row = kLastDeskTopRow - 1;
   for (std::uint16_t kind = 0; kind < 4; ++kind) {

@@ -25,7 +25,7 @@ StationTable SampleMap() {
 StationTable LineMap(std::size_t count, std::uint8_t km) {
   std::vector<StationRecord> stations;
   for (std::size_t k = 1; k <= count; ++k) {
-    StationRecord record = MakeStation("S" + std::to_string(k));
+    StationRecord record = MakeStation(std::string("S").append(std::to_string(k)));
     if (k < count) record.Link(kEast) = {static_cast<std::uint16_t>(k + 1), km};
     if (k > 1) record.Link(kWest) = {static_cast<std::uint16_t>(k - 1), km};
     stations.push_back(record);

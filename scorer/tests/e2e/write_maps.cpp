@@ -28,7 +28,7 @@ void Link(StationTable& table, std::uint16_t a, std::size_t direction, std::uint
 
 StationTable Stations(const std::vector<std::pair<std::string, std::string>>& names) {
   StationTable table;
-  table.Records.resize(names.size() + 1);
+  table.Records.assign(names.size() + 1, rally::StationRecord{});
   table.StationCount = names.size();
   for (std::size_t k = 0; k < names.size(); ++k) {
     table.Records[k + 1].SetName(rally::Utf8ToKamenicky(names[k].first));
@@ -49,7 +49,7 @@ StationTable RouteMap() {
 
 StationTable LineMap() {
   std::vector<std::pair<std::string, std::string>> names;
-  for (int k = 1; k <= 121; ++k) names.emplace_back("S" + std::to_string(k), "");
+  for (int k = 1; k <= 121; ++k) names.emplace_back(std::string("S").append(std::to_string(k)), "");
   StationTable table = Stations(names);
   for (std::uint16_t k = 1; k < 121; ++k)
     Link(table, k, kEast, static_cast<std::uint16_t>(k + 1), kWest, 3);

@@ -116,7 +116,7 @@ TEST(LineEditor, ScrollKeepsTheCursorInView) {
   e.HandleKey(kKeyHome, 0);
   e.ScrollToCursor(6);
   EXPECT_EQ(e.FirstPos, 0);
-  e.Data = "x";  // the program may shorten the text behind the editor's back
+  e.Data = std::string("x");  // the program may shorten the text behind the editor's back
   e.CurPos = 5;
   e.Clamp();
   EXPECT_EQ(e.CurPos, 1);
