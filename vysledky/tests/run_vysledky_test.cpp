@@ -89,9 +89,11 @@ TEST_F(RunVysledkyTest, AFolderGivesItsRouteFilesAndAllInOrderEndsWithZero) {
 
 TEST_F(RunVysledkyTest, ThePageShowsTheMapWithTheRoutesOfTheFirstParticipants) {
   std::vector<std::string> args = {dir_.File("mapa.map")};
-  for (std::size_t k = 1; k <= kRoutesOnTheMap + 1; ++k)
-    args.push_back(Route("u" + std::to_string(k) + ".trasa",
-                         "Jméno: U" + std::to_string(k) + "\nStart: 1\nOs: 2\n"));
+  for (std::size_t k = 1; k <= kRoutesOnTheMap + 1; ++k) {
+    const std::string number = std::to_string(k);
+    args.push_back(Route(std::string("u").append(number).append(".trasa"),
+                         std::string("Jméno: U").append(number).append("\nStart: 1\nOs: 2\n")));
+  }
   args.insert(args.end(), {"-o", dir_.File("ven")});
   ASSERT_EQ(Run(args), kAllScored) << err_.str();
   const std::string page = ReadFileBytes(dir_.File("ven/vysledky.html"));
