@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/atomic_file.h"
+#include "common/prefault.h"
 #include "common/runtime_error.h"
 #include "common/unique_fd.h"
 
@@ -62,7 +63,10 @@ std::size_t ReadRecords(int fd, std::size_t maxBytes, MapRecordSink& sink) {
 class TableSink final : public MapRecordSink {
  public:
   explicit TableSink(std::vector<StationRecord>& records) : records_(records) {}
-  void Expect(std::size_t records) override { records_.reserve(records_.size() + records); }
+  void Expect(std::size_t records) override {
+    records_.reserve(records_.size() + records);
+    PrefaultForWriting(records_.data() + records_.size(), records * sizeof(StationRecord));
+  }
   void Take(const StationRecordBytes& record) override {
     records_.push_back(DecodeStationRecord(record));
   }
