@@ -37,10 +37,16 @@ class NameDigits {
   const std::vector<NamedStation>& stations_;
 };
 
+// Room for one pass over the positions: their digits and their new order.
+struct Scratch {
+  std::uint16_t* Order;
+  std::uint16_t* Digit;
+};
+
 // Sorts the positions of [first, last), whose names agree before
-// `position`, stably; `spare` has room for as many.
+// `position`, stably; `scratch` has room for as many.
 void SortFrom(const NameDigits& digits, std::uint16_t* first, std::uint16_t* last,
-              std::uint16_t* spare, std::size_t position) {
+              const Scratch& scratch, std::size_t position) {
   for (;;) {
     const std::ptrdiff_t count = last - first;
     if (count <= kInsertionMax) {
@@ -52,24 +58,31 @@ void SortFrom(const NameDigits& digits, std::uint16_t* first, std::uint16_t* las
       }
       return;
     }
-    std::array<std::ptrdiff_t, 258> start{};
-    for (const std::uint16_t* p = first; p < last; ++p) ++start[digits.At(*p, position) + 1];
+    // Counts per digit; only the digits from `low` to `high` occur.
+    std::array<std::uint32_t, 257> size{};
+    unsigned low = 256, high = 0;
+    for (std::ptrdiff_t k = 0; k < count; ++k) {
+      const unsigned digit = digits.At(first[k], position);
+      scratch.Digit[k] = static_cast<std::uint16_t>(digit);
+      ++size[digit];
+      low = std::min(low, digit);
+      high = std::max(high, digit);
+    }
     // All in one bucket: nothing to move, go on with the next character,
     // unless every name has ended, when they are all equal.
-    const auto full = std::find(start.begin() + 1, start.end(), count);
-    if (full != start.end()) {
-      if (full == start.begin() + 1) return;
+    if (low == high) {
+      if (low == 0) return;
       ++position;
       continue;
     }
-    for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
-    std::array<std::ptrdiff_t, 258> next = start;
-    for (const std::uint16_t* p = first; p < last; ++p) spare[next[digits.At(*p, position)]++] = *p;
-    std::copy(spare, spare + count, first);
+    std::array<std::uint32_t, 257> next;
+    for (unsigned d = low, at = 0; d <= high; at += size[d++]) next[d] = at;
+    for (std::ptrdiff_t k = 0; k < count; ++k) scratch.Order[next[scratch.Digit[k]]++] = first[k];
+    std::copy(scratch.Order, scratch.Order + count, first);
     // Bucket 0 holds the names that end here: equal, and in order already.
-    for (std::size_t b = 1; b + 1 < start.size(); ++b)
-      if (start[b + 1] - start[b] > 1)
-        SortFrom(digits, first + start[b], first + start[b + 1], spare, position + 1);
+    std::uint16_t* bucket = first + (low == 0 ? size[0] : 0);
+    for (unsigned d = std::max(low, 1u); d <= high; bucket += size[d++])
+      if (size[d] > 1) SortFrom(digits, bucket, bucket + size[d], scratch, position + 1);
     return;
   }
 }
@@ -82,9 +95,10 @@ NamedStation::NamedStation(std::uint16_t number, std::string_view name)
 }
 
 std::vector<std::uint16_t> NameOrder(const std::vector<NamedStation>& stations) {
-  std::vector<std::uint16_t> order(stations.size()), spare(stations.size());
+  std::vector<std::uint16_t> order(stations.size()), spare(stations.size()), digit(stations.size());
   for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::uint16_t>(k);
-  SortFrom(NameDigits(stations), order.data(), order.data() + order.size(), spare.data(), 0);
+  SortFrom(NameDigits(stations), order.data(), order.data() + order.size(),
+           Scratch{spare.data(), digit.data()}, 0);
   return order;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/kamenicky.h"
+#include "common/prefault.h"
 #include "stationlist/name_order.h"
 
 namespace rally {
@@ -26,21 +27,25 @@ namespace {
 constexpr std::size_t kNumberWidth = 3;
 constexpr std::size_t kLongestNumber = 5;  // 65535
 
-void AppendLine(std::string& text, std::size_t number, std::string_view name) {
-  char digits[8];
+// Writes one line at `out`, which has room for it; returns its end.
+char* PutLine(char* out, std::uint16_t number, std::string_view name) {
+  char digits[kLongestNumber];
   const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
   const auto width = static_cast<std::size_t>(end - digits);
-  if (width < kNumberWidth) text.append(kNumberWidth - width, ' ');
-  text.append(digits, width);
-  text += ' ';
-  text += name;
-  text += "\r\n";
+  for (std::size_t k = width; k < kNumberWidth; ++k) *out++ = ' ';
+  out = std::copy_n(digits, width, out);
+  *out++ = ' ';
+  out = std::copy_n(name.data(), name.size(), out);
+  *out++ = '\r';
+  *out++ = '\n';
+  return out;
 }
 
 }  // namespace
 
 void StationListCollector::Expect(std::size_t records) {
   listed_.reserve(listed_.size() + records);
+  PrefaultForWriting(listed_.data() + listed_.size(), records * sizeof(NamedStation));
 }
 
 void StationListCollector::Take(const StationRecordBytes& record) {
@@ -52,12 +57,16 @@ void StationListCollector::Take(const StationRecordBytes& record) {
 // The old program picked the smallest remaining name N times over; a radix
 // sort gives the same lines at a cost linear in the bytes of the names.
 std::string StationListCollector::Text() const {
-  std::size_t bytes = 0;
-  for (const NamedStation& station : listed_) bytes += kLongestNumber + 1 + station.Length + 2;
+  std::size_t room = 0;
+  for (const NamedStation& station : listed_) room += kLongestNumber + 1 + station.Length + 2;
   std::string text;
-  text.reserve(bytes);
+  text.reserve(room);
+  PrefaultForWriting(text.data(), room);
+  text.resize(room);
+  char* end = text.data();
   for (const std::uint16_t at : NameOrder(listed_))
-    AppendLine(text, listed_[at].Number, listed_[at].Name());
+    end = PutLine(end, listed_[at].Number, listed_[at].Name());
+  text.resize(static_cast<std::size_t>(end - text.data()));
   return text;
 }
 
