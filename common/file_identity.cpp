@@ -10,8 +10,9 @@ std::optional<FileIdentity> IdentityOf(const std::string& fileName) {
   return FileIdentity{st.st_dev, st.st_ino};
 }
 
-void InputFiles::Add(const std::string& fileName) {
-  if (const auto identity = IdentityOf(fileName)) files_.insert(*identity);
+bool InputFiles::Add(const std::string& fileName) {
+  const auto identity = IdentityOf(fileName);
+  return !identity || files_.insert(*identity).second;
 }
 
 bool InputFiles::Holds(const std::string& fileName) const {

@@ -19,7 +19,9 @@ std::optional<FileIdentity> IdentityOf(const std::string& fileName);
 // The files a run reads (the map, the route files); none may be written.
 class InputFiles {
  public:
-  void Add(const std::string& fileName);
+  // False when the file is one of them already; a name that leads to no
+  // file is taken as new.
+  bool Add(const std::string& fileName);
   bool Holds(const std::string& fileName) const;
 
  private:

@@ -105,7 +105,7 @@ class RouteWalk {
   }
 
   std::optional<std::uint16_t> Station(const PlacedText& entry) {
-    const StationMatch match = stations_.Find(entry.Text);
+    const StationMatch& match = stations_.Find(entry.Text);
     switch (match.Result) {
       case StationMatch::Kind::Found:
         return match.Station;

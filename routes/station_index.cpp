@@ -34,7 +34,7 @@ StationIndex::StationIndex(const StationTable& map) : map_(map) {
   }
 }
 
-StationMatch StationIndex::Find(std::string_view written) const {
+const StationMatch& StationIndex::Find(std::string_view written) const {
   const auto known = asked_.find(written);
   if (known != asked_.end()) return known->second;
   return asked_.emplace(std::string(written), Look(written)).first->second;

@@ -42,7 +42,7 @@ class StationIndex {
   explicit StationIndex(const StationTable& map);
 
   const StationTable& Map() const { return map_; }
-  StationMatch Find(std::string_view written) const;
+  const StationMatch& Find(std::string_view written) const;
 
   // The station's name in UTF-8, for messages; "stanice N" when it has none.
   std::string DisplayName(std::uint16_t station) const;

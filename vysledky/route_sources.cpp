@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/file_identity.h"
 #include "common/kamenicky.h"
 #include "common/system_error_text.h"
 #include "routes/printable_text.h"
@@ -48,14 +47,10 @@ std::vector<std::string> FolderRoutes(const std::string& folder, std::vector<std
 
 }  // namespace
 
-RouteSources FindRouteFiles(const std::vector<std::string>& named) {
+RouteSources FindRouteFiles(const std::vector<std::string>& named, InputFiles& inputs) {
   RouteSources sources;
-  std::set<FileIdentity> seen;
   auto add = [&](const std::string& file) {
-    // A file named twice (also through a folder) is one participant.
-    const auto identity = IdentityOf(file);
-    if (identity && !seen.insert(*identity).second) return;
-    sources.Files.push_back(file);
+    if (inputs.Add(file)) sources.Files.push_back(file);
   };
   for (const std::string& name : named) {
     if (IsFolder(name)) {

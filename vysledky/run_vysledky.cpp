@@ -53,11 +53,9 @@ class Run {
            " neexistuje nebo to není složka.");
       return kSomethingFailed;
     }
-    inputs_.Add(options_.MapFile);
-
-    const RouteSources sources = FindRouteFiles(options_.Routes);
+    const RouteSources sources = FindRouteFiles(options_.Routes, inputs_);
     for (const std::string& error : sources.Errors) Fail(error);
-    for (const std::string& file : sources.Files) inputs_.Add(file);
+    inputs_.Add(options_.MapFile);
 
     const routes::StationIndex index(map.Table);
     std::vector<ScoredParticipant> participants;
