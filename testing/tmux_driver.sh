@@ -42,3 +42,22 @@ wait_gone() {
   done
   fail "still shows: $1"
 }
+# What the screen shows and where its cursor is.
+screen_state() {
+  screen
+  tm display-message -p -t "$session" '#{cursor_x},#{cursor_y}'
+}
+# Sends keys (as tmux send-keys takes them) and waits until the screen or its
+# cursor changes, 10 s at most: the program has taken them, so the next key is
+# not read together with them (an Esc and a letter would be Alt and the
+# letter). For keys that show something; other keys go with `tm send-keys`.
+press() {
+  local before
+  before=$(screen_state)
+  tm send-keys -t "$session" "$@"
+  for _ in $(seq 1 1000); do
+    if [ "$(screen_state)" != "$before" ]; then return 0; fi
+    sleep 0.01
+  done
+  fail "nothing changed on the screen after: $*"
+}

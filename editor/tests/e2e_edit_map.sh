@@ -6,20 +6,19 @@ zorvanek=$(realpath "$1")
 mapcheck=${2:+$(realpath "$2")}
 source "$(dirname "$0")/../../testing/tmux_driver.sh"
 
-keys() { tm send-keys -t e2e "$@"; sleep 0.1; }
 start() {
   tm new-session -d -s e2e -x 80 -y 25 -c "$work" "$zorvanek; echo EDITOR-ENDED-\$?; sleep 30"
   tm set -g escape-time 0
   wait_for "Jméno datového souboru"
-  keys -l "mapa.dat"
-  keys Enter
+  press -l "mapa.dat"
+  press Enter
   wait_for "Alt-X Konec"
 }
 # Types a neighbour number and its distance into the focused number field.
 link() {
-  keys -l "$1"
-  keys Enter
-  keys -l "$2"
+  press -l "$1"
+  press Enter
+  press -l "$2"
 }
 
 # Waits until the file has this many bytes.
@@ -45,27 +44,27 @@ tm new-session -d -s keeper -x 80 -y 25 "sleep 600"
 tm new-session -d -s e2e -x 80 -y 25 -c "$work" "$zorvanek; echo EDITOR-ENDED-\$?; sleep 30"
 tm set -g escape-time 0
 wait_for "Jméno datového souboru"
-keys F1
+press F1
 wait_for "Napište jméno souboru s mapou"
-keys Escape
+press Escape
 wait_for "Název souboru:"
-keys Escape
+press Escape
 wait_for "Alt-X Konec"
-keys M-x
+press M-x
 wait_for "EDITOR-ENDED-0"
 tm kill-session -t e2e
 
 # Declining to create a missing map ends the editor normally, no file made.
 tm new-session -d -s e2e -x 80 -y 25 -c "$work" "$zorvanek; echo EDITOR-ENDED-\$?; sleep 30"
 wait_for "Jméno datového souboru"
-keys -l "nic.dat"
-keys Enter
+press -l "nic.dat"
+press Enter
 wait_for "Alt-X Konec"
-keys F7
+press F7
 wait_for "mám vytvořit nový soubor ?"
-keys n
+press n
 wait_for "V tomto případě musím skončit"
-keys Enter
+press Enter
 wait_for "EDITOR-ENDED-0"
 [ ! -e "$work/nic.dat" ] || fail "a declined map was created"
 tm kill-session -t e2e
@@ -74,59 +73,59 @@ tm kill-session -t e2e
 ln -s /proc/self/mem "$work/zorvanek.hlp"
 tm new-session -d -s e2e -x 80 -y 25 -c "$work" "$zorvanek; echo EDITOR-ENDED-\$?; sleep 30"
 wait_for "Jméno datového souboru"
-keys F1
+press F1
 wait_for "Runtime error 100 at "
 wait_for "EDITOR-ENDED-100"
 rm "$work/zorvanek.hlp"
 tm kill-session -t e2e
 
 start
-keys F7
+press F7
 wait_for "mám vytvořit nový soubor ?"
-keys a
+press a
 wait_for "Celkem:"
 [ -f "$work/mapa.dat" ] || fail "the empty map was not created"
 
 for name in Praha Kolín Pardubice; do
-  keys M-n
-  keys -l "$name"
+  press M-n
+  press -l "$name"
 done
 wait_for "Celkem:   3"
 
-keys C-PageUp                 # station 1, focus in the north number field
-keys Down Down                # east
+press C-PageUp                 # station 1, focus in the north number field
+press Down Down                # east
 link 2 10
-keys PageDown                 # station 2
-keys Down Down
+press PageDown                 # station 2
+press Down Down
 link 3 20
-keys Down Down Down Down      # west distance
-keys BTab                     # west number
+press Down Down Down Down      # west distance
+press BTab                     # west number
 link 1 10
-keys PageDown                 # station 3
-keys Down Down Down Down Down Down
+press PageDown                 # station 3
+press Down Down Down Down Down Down
 link 2 20
-keys M-u
+press M-u
 wait_for "Budu nahrávat obsah mapy na disk:"
-keys a
+press a
 wait_for "Mám přepsat soubor"
-keys a
+press a
 wait_for_size "$work/mapa.dat" 192
 
-keys Escape
+press Escape
 wait_for "Alt-X Konec"
-keys M-x
+press M-x
 wait_for "EDITOR-ENDED-0"
 tm kill-session -t e2e
 
 start
-keys F7
+press F7
 wait_for "Celkem:   3"
 wait_for "Pardubice"
 wait_for "Kolín"
-keys PageUp
+press PageUp
 wait_for "Praha"
-keys Escape
-keys M-x
+press Escape
+press M-x
 wait_for "EDITOR-ENDED-0"
 
 # A save beyond the file size limit fails: the old file stays, the error
@@ -135,26 +134,26 @@ tm kill-session -t e2e
 tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
   "ulimit -f 1; $zorvanek; echo EDITOR-ENDED-\$?; sleep 30"
 wait_for "Jméno datového souboru"
-keys -l "mapa.dat"
-keys Enter
+press -l "mapa.dat"
+press Enter
 wait_for "Alt-X Konec"
-keys F7
+press F7
 wait_for "Celkem:   3"
-for _ in $(seq 1 15); do keys M-n; done  # 18 records: 1152 bytes, over 1024
+for _ in $(seq 1 15); do press M-n; done  # 18 records: 1152 bytes, over 1024
 wait_for "Celkem:  18"
-keys M-u
+press M-u
 wait_for "Budu nahrávat obsah mapy na disk:"
-keys a
+press a
 wait_for "Mám přepsat soubor"
-keys a
+press a
 wait_for "Nemohu uložit mapu do souboru"
 wait_for "soubor by byl příliš velký"
-keys Enter
+press Enter
 wait_for "Celkem:  18"
 [ "$(stat -c %s "$work/mapa.dat")" = 192 ] || fail "the old map was not kept"
 [ -z "$(find "$work" -name '.mapa.dat.*')" ] || fail "the temporary file was left behind"
-keys Escape
-keys M-x
+press Escape
+press M-x
 wait_for "EDITOR-ENDED-0"
 
 if [ -n "$mapcheck" ]; then
