@@ -90,7 +90,9 @@ check_manual_page() {
     echo "groff is missing: $page not checked with it"
   fi
   if command -v man >/dev/null; then
-    said=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null || echo "man -l failed")
+    # The pages are UTF-8, as is the terminal of anyone reading Czech.
+    said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null ||
+      echo "man -l failed")
     [ -z "$said" ] || fail "man -l: $said"
   fi
 }
