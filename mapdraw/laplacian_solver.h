@@ -4,18 +4,30 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "mapdraw/link_graph.h"
+#include "mapdraw/multilevel_preconditioner.h"
 
 namespace rally::mapdraw {
 
 enum class Axis { X, Y };
 
-// Refines x (index = station number) by Jacobi-preconditioned conjugate
-// gradients, starting from the given values, until the residual is a tiny
-// fraction of b or the iteration limit is reached. Returns the iterations.
-std::size_t SolveLinkLaplacian(const LinkGraph& graph, Axis axis, const std::vector<bool>& pinned,
-                               std::vector<double>& x);
+class LinkLaplacianSolver {
+ public:
+  LinkLaplacianSolver(const LinkGraph& graph, const std::vector<bool>& pinned);
+
+  // Refines x (index = station number) by conjugate gradients preconditioned
+  // by the multilevel cycle, starting from the given values, until the
+  // residual is a tiny fraction of b or the iteration limit is reached.
+  // Returns the iterations.
+  std::size_t Solve(Axis axis, std::vector<double>& x);
+
+ private:
+  const LinkGraph& graph_;
+  std::vector<std::uint32_t> stations_;  // the stations that move, in number order
+  MultilevelPreconditioner preconditioner_;
+};
 
 }  // namespace rally::mapdraw

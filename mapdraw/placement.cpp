@@ -64,8 +64,8 @@ void Refine(const LinkGraph& graph, const std::vector<bool>& pinned, MapPlacemen
     x[i] = placement.Positions[i].X;
     y[i] = placement.Positions[i].Y;
   }
-  placement.Iterations =
-      SolveLinkLaplacian(graph, Axis::X, pinned, x) + SolveLinkLaplacian(graph, Axis::Y, pinned, y);
+  LinkLaplacianSolver solver(graph, pinned);
+  placement.Iterations = solver.Solve(Axis::X, x) + solver.Solve(Axis::Y, y);
   for (std::size_t i = 0; i <= n; ++i) placement.Positions[i] = {x[i], y[i]};
 }
 

@@ -3,8 +3,10 @@
 // least-squares systems with the same graph Laplacian. Each connected part
 // is placed by a walk over a spanning tree (exact when its links agree) and
 // then refined by conjugate gradients with its first station pinned, so a
-// consistent map costs no iterations and an inconsistent one about linear
-// time. The parts are then laid side by side, largest first, in rows.
+// consistent map costs no iterations. The rounds are preconditioned by a
+// multilevel cycle (multilevel_preconditioner.h), so that a map whose links
+// disagree needs a few dozen of them at any size and the cost grows about
+// linearly. The parts are then laid side by side, largest first, in rows.
 #pragma once
 
 #include <cstddef>

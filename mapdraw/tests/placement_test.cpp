@@ -119,5 +119,43 @@ TEST(PlacementTest, SameMapSamePlacement) {
   }
 }
 
+TEST(PlacementTest, ALargeMapWhoseLinksDisagreeIsTheLeastSquaresOptimumInFewRounds) {
+  // A 40 x 40 grid, east, south and south-east links with km that disagree
+  // everywhere: enough stations for several coarser levels.
+  constexpr std::uint16_t kSide = 40;
+  std::vector<StationRecord> stations(kSide * kSide);
+  const auto number = [&](int row, int column) {
+    return static_cast<std::uint16_t>(row * kSide + column + 1);
+  };
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      StationRecord& station = stations[number(row, column) - 1];
+      const auto km = [&](int salt) {
+        return static_cast<std::uint8_t>(5 + (row * 7 + column * 13 + salt) % 20);
+      };
+      if (column + 1 < kSide) station.Link(V) = {number(row, column + 1), km(1)};
+      if (row + 1 < kSide) station.Link(J) = {number(row + 1, column), km(2)};
+      if (row + 1 < kSide && column + 1 < kSide)
+        station.Link(4) = {number(row + 1, column + 1), km(3)};
+    }
+  }
+  const StationTable table = MakeTable(stations);
+  const std::vector<MapLink> links = CollectLinks(table);
+  const MapPlacement placement = PlaceMap(table, links, 10);
+  // At the optimum the gradient of the squared misses vanishes at every
+  // station but the pinned first one.
+  std::vector<Vec2> gradient(table.StationCount + 1);
+  for (const MapLink& link : links) {
+    const Vec2 miss = placement.Positions[link.To] - placement.Positions[link.From] -
+                      static_cast<double>(link.DistanceKm) * DirectionUnit(link.Direction);
+    gradient[link.To] = gradient[link.To] + miss;
+    gradient[link.From] = gradient[link.From] - miss;
+  }
+  for (std::size_t i = 2; i <= table.StationCount; ++i)
+    ASSERT_LT(Length(gradient[i]), 1e-6) << "station " << i;
+  // Plain conjugate gradients take some hundreds of rounds here.
+  EXPECT_LT(placement.Iterations, 60u);
+}
+
 }  // namespace
 }  // namespace rally::mapdraw
