@@ -106,6 +106,8 @@ check_editor_help() {
   printf '!65028\r\n30    1\r\n-\r\nNAPOVEDA ZE SLOZKY SHARE\r\n' \
     >"$tree/share/zorvanek/zorvanek.hlp"
   mkdir -p "$work/elsewhere" "$work/own-help"
+  # A server that exits with its last session races the next new-session.
+  tm has-session -t keeper 2>/dev/null || tm new-session -d -s keeper -x 80 -y 25 "sleep 600"
   printf '!65028\r\n30    1\r\n-\r\nNAPOVEDA Z AKTUALNI SLOZKY\r\n' \
     >"$work/own-help/zorvanek.hlp"
   f1_shows "$tree" "$work/elsewhere" "NAPOVEDA ZE SLOZKY SHARE"
