@@ -5,10 +5,10 @@
 #include <ostream>
 
 #include "checker/map_check.h"
-#include "common/batch_console.h"
 #include "common/kamenicky.h"
 #include "common/map_file.h"
 #include "common/runtime_error.h"
+#include "common/standard_streams.h"
 
 namespace rally {
 

@@ -1,4 +1,5 @@
-// Building and running the station editor dialog.
+#include "editor/edit_stations.h"
+
 #include <memory>
 
 #include "common/kamenicky.h"

@@ -1,8 +1,9 @@
 #include "editor/editor_app.h"
 
 #include "common/kamenicky.h"
+#include "editor/edit_stations.h"
 #include "editor/editor_commands.h"
-#include "editor/station_dialog.h"
+#include "editor/map_selection.h"
 #include "platform/framework/controls/hot_key.h"
 #include "platform/framework/keys.h"
 

@@ -1,6 +1,6 @@
-// TEditorApp: the map editor's application: menu bar, status line, the
-// name of the map data file and the loading of the map before the station
-// editor dialog opens.
+// TEditorApp: the map editor's application: menu bar, status line, and the
+// commands that choose the map data file, load it (map_selection.h) and open
+// the station dialog on it (edit_stations.h).
 #pragma once
 
 #include <memory>
@@ -11,9 +11,6 @@
 #include "platform/framework/terminal/application.h"
 
 namespace rally::editor {
-
-// What the station editor is to do after an attempt to load the map.
-enum class MapReady { Edit, Idle, Quit };
 
 class TEditorApp : public ui::TApplication {
  public:
@@ -31,12 +28,5 @@ class TEditorApp : public ui::TApplication {
  private:
   EditorState& State;
 };
-
-// Asks for the map data file name; "~Z~pět" or Esc keeps the old one.
-void AskDataFileName(EditorState& state);
-
-// Loads the map of DataFileName into the station table, offering to create
-// an empty file when it cannot be opened.
-MapReady LoadOrCreateMap(EditorState& state);
 
 }  // namespace rally::editor

@@ -1,4 +1,5 @@
-// The name of the map data file and the loading of the map.
+#include "editor/map_selection.h"
+
 #include <string>
 
 #include "common/kamenicky.h"
@@ -6,7 +7,6 @@
 #include "common/system_error_text.h"
 #include "editor/boxes/input_box.h"
 #include "editor/boxes/message_box.h"
-#include "editor/editor_app.h"
 #include "editor/message_text.h"
 #include "platform/framework/commands.h"
 

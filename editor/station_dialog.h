@@ -75,8 +75,4 @@ class TStationDialog : public ui::TDialog {
   EditorState& State;
 };
 
-// Builds the dialog on the last station of the map, runs it modally on the
-// desktop and disposes of it. The station table keeps what was stored.
-void EditStations(EditorState& state);
-
 }  // namespace rally::editor

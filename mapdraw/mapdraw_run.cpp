@@ -5,11 +5,11 @@
 #include <ostream>
 
 #include "common/atomic_file.h"
-#include "common/batch_console.h"
 #include "common/file_identity.h"
 #include "common/kamenicky.h"
 #include "common/map_file.h"
 #include "common/runtime_error.h"
+#include "common/standard_streams.h"
 #include "common/system_error_text.h"
 #include "mapdraw/command_line_help.h"
 #include "mapdraw/fault_text.h"

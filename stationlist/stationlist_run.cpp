@@ -7,10 +7,10 @@
 #include <new>
 #include <ostream>
 
-#include "common/batch_console.h"
 #include "common/kamenicky.h"
 #include "common/map_file.h"
 #include "common/runtime_error.h"
+#include "common/standard_streams.h"
 #include "common/unique_fd.h"
 #include "stationlist/station_list.h"
 

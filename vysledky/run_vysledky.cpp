@@ -7,11 +7,11 @@
 #include <ostream>
 
 #include "common/atomic_file.h"
-#include "common/batch_console.h"
 #include "common/file_identity.h"
 #include "common/kamenicky.h"
 #include "common/map_file.h"
 #include "common/runtime_error.h"
+#include "common/standard_streams.h"
 #include "common/system_error_text.h"
 #include "mapdraw/map_drawing.h"
 #include "routes/printable_text.h"

@@ -22,8 +22,12 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
   ~TempDir();
 
+  // The folder, and a name in it.
   const std::string& Path() const { return path_; }
   std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
+  // Writes a file of exactly these bytes in the folder and returns its path.
+  std::string Write(std::string_view name, std::string_view bytes) const;
+  std::string Read(std::string_view name) const;
 
  private:
   std::string path_;

@@ -65,7 +65,7 @@ TEST_F(EditorAppTest, OtherFileReplacesTheNameOnlyWhenConfirmed) {
 }
 
 TEST_F(EditorAppTest, AMissingMapIsCreatedEmptyOnYesUnderItsCzechName) {
-  StartWith(Folder.Path("nová mapa.dat"));
+  StartWith(Folder.File("nová mapa.dat"));
   Events.Key(kbF7).Then([&] {
     EXPECT_TRUE(ScreenShows(" Chyba "));
     EXPECT_TRUE(ScreenShows("Nenalezl jsem data,"));
@@ -75,8 +75,8 @@ TEST_F(EditorAppTest, AMissingMapIsCreatedEmptyOnYesUnderItsCzechName) {
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(DialogText(43, 1, 3), "  0");
     EXPECT_NE(Row(kStatusRow).find("Esc Zavři okno"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(Folder.Path("nová mapa.dat")));
-    EXPECT_EQ(std::filesystem::file_size(Folder.Path("nová mapa.dat")), 0u);
+    EXPECT_TRUE(std::filesystem::exists(Folder.File("nová mapa.dat")));
+    EXPECT_EQ(std::filesystem::file_size(Folder.File("nová mapa.dat")), 0u);
   });
   // F7 and F9 are the menu's: nothing happens inside the dialog.
   Events.Key(kbF9).Key(kbF7).Then([&] { EXPECT_NE(Dialog(), nullptr); });
@@ -103,7 +103,7 @@ TEST_F(EditorAppTest, DecliningToCreateTheMapEndsTheProgram) {
     EditorState state;
     ui::testing::TTestPlatform platform;
     TEditorApp app(state, platform.Events, platform.Presenter);
-    platform.Events.Type(Folder.Path("chybí.dat")).Key(kbEnter).Key(kbF7).Key(answer);
+    platform.Events.Type(Folder.File("chybí.dat")).Key(kbEnter).Key(kbF7).Key(answer);
     platform.Events.Then([&] {
       bool shown = false;
       for (int y = 0; y < 25; ++y)
@@ -114,13 +114,13 @@ TEST_F(EditorAppTest, DecliningToCreateTheMapEndsTheProgram) {
     app.RunSession();
     EXPECT_FALSE(platform.Events.Empty());
     platform.Events.DropTheRest();
-    EXPECT_FALSE(std::filesystem::exists(Folder.Path("chybí.dat")));
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("chybí.dat")));
   }
 }
 
 TEST_F(EditorAppTest, MapsThatCannotBeEditedLeaveTheDesktopIdle) {
   Folder.Write("big.dat", std::string(801 * kStationRecordSize, '\0'));
-  StartWith(Folder.Path("big.dat"));
+  StartWith(Folder.File("big.dat"));
   Events.Key(kbF7).Then([&] {
     EXPECT_TRUE(ScreenShows("Mapa má 801 stanic, editor"));
     EXPECT_TRUE(ScreenShows("jich pojme nejvýš 800:"));
@@ -128,7 +128,7 @@ TEST_F(EditorAppTest, MapsThatCannotBeEditedLeaveTheDesktopIdle) {
   Events.Key(kbEnter);
   ExpectIdle();
   // A map that cannot be created: its folder is missing.
-  Events.Key(kbF9).Type(Folder.Path("není/mapa.dat")).Key(kbEnter).Key(kbF7).Type("a");
+  Events.Key(kbF9).Type(Folder.File("není/mapa.dat")).Key(kbEnter).Key(kbF7).Type("a");
   Events.Then([&] {
     EXPECT_TRUE(ScreenShows("Nemohu vytvořit soubor"));
     EXPECT_TRUE(ScreenShows("soubor nebo adresář neexistuje"));

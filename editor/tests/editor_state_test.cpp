@@ -6,19 +6,19 @@
 #include <string>
 
 #include "common/kamenicky.h"
-#include "editor/tests/temp_folder.h"
+#include "common/tests/test_support.h"
 
 namespace rally::editor {
 namespace {
 
-using testing::TempFolder;
+using rally::testing::TempDir;
 
 std::string Records(std::size_t count, char fill = 'x') {
   return std::string(count * kStationRecordSize, fill);
 }
 
 TEST(EditorMapLoadTest, LoadsWholeRecordsAndClearsSlotZero) {
-  TempFolder folder;
+  TempDir folder;
   EditorState state;
   state.Table.Records[0].NameLength = 5;  // left over from elsewhere
   state.DataFileName = folder.Write("map.dat", Records(2) + "yy");
@@ -31,7 +31,7 @@ TEST(EditorMapLoadTest, LoadsWholeRecordsAndClearsSlotZero) {
 }
 
 TEST(EditorMapLoadTest, EightHundredFitAndOneMoreIsRefusedWithTheTableKept) {
-  TempFolder folder;
+  TempDir folder;
   EditorState state;
   state.DataFileName = folder.Write("full.dat", Records(800));
   ASSERT_EQ(LoadEditorMap(state).Outcome, MapLoadOutcome::Loaded);
@@ -46,17 +46,17 @@ TEST(EditorMapLoadTest, EightHundredFitAndOneMoreIsRefusedWithTheTableKept) {
 }
 
 TEST(EditorMapLoadTest, OpenFailureLeavesTheTable) {
-  TempFolder folder;
+  TempDir folder;
   EditorState state;
   state.Table.StationCount = 3;
   for (const std::string& name :
-       {folder.Path("missing.dat"), folder.Path("none/map.dat"), std::string()}) {
+       {folder.File("missing.dat"), folder.File("none/map.dat"), std::string()}) {
     state.DataFileName = name;
     EXPECT_EQ(LoadEditorMap(state).Outcome, MapLoadOutcome::Missing) << name;
     EXPECT_EQ(state.Table.StationCount, 3u);
   }
   // A folder is there: no file can be made in its place.
-  state.DataFileName = folder.Path("");
+  state.DataFileName = folder.Path();
   const MapLoadReport folderReport = LoadEditorMap(state);
   EXPECT_EQ(folderReport.Outcome, MapLoadOutcome::OpenFailed);
   EXPECT_EQ(folderReport.Errno, EISDIR);
@@ -64,10 +64,10 @@ TEST(EditorMapLoadTest, OpenFailureLeavesTheTable) {
 }
 
 TEST(EditorMapLoadTest, TypedNameWithCzechLettersOpensThatFile) {
-  TempFolder folder;
+  TempDir folder;
   folder.Write("mapa_žlutá.dat", Records(1));
   EditorState state;
-  state.DataFileName = folder.Path("") + std::string("mapa_žlutá.dat"_kam);
+  state.DataFileName = folder.File("mapa_žlutá.dat"_kam);
   EXPECT_EQ(LoadEditorMap(state).Outcome, MapLoadOutcome::Loaded);
   EXPECT_EQ(state.Table.StationCount, 1u);
 }

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "common/station_record.h"
+#include "common/tests/test_support.h"
+#include "editor/edit_stations.h"
 #include "editor/editor_app.h"
 #include "editor/editor_state.h"
 #include "editor/station_dialog.h"
-#include "editor/tests/temp_folder.h"
 #include "platform/framework/testing/test_platform.h"
 
 namespace rally::editor::testing {
@@ -53,7 +54,7 @@ class EditorTest : public ::testing::Test {
   // Whether some screen row holds the text.
   bool ScreenShows(std::string_view utf8) const;
 
-  TempFolder Folder;
+  rally::testing::TempDir Folder;
   EditorState State;
   ui::testing::TTestPlatform Platform;
   ui::testing::TScriptedEvents& Events = Platform.Events;

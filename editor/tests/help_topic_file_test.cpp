@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "common/runtime_error.h"
-#include "editor/tests/temp_folder.h"
+#include "common/tests/test_support.h"
 
 namespace rally::editor {
 namespace {
 
-using testing::TempFolder;
+using rally::testing::TempDir;
 
 class HelpTopicFileTest : public ::testing::Test {
  protected:
   HelpLookup LookUp(const std::string& content, std::uint16_t ctx) {
     return LookUpHelpTopic({folder.Write("zorvanek.hlp", content)}, ctx);
   }
-  TempFolder folder;
+  TempDir folder;
 };
 
 TEST(HelpNumberFieldTest, ReadsTheFieldOrRefusesIt) {
@@ -84,10 +84,10 @@ TEST_F(HelpTopicFileTest, LongLinesAreCutAt255AndTheRestSkipped) {
 }
 
 TEST_F(HelpTopicFileTest, MissingFileAndFallbackToTheNextCandidate) {
-  EXPECT_EQ(LookUpHelpTopic({folder.Path("none.hlp")}, 7).Status, HelpLookupStatus::FileMissing);
-  EXPECT_EQ(LookUpHelpTopic({folder.Path("")}, 7).Status, HelpLookupStatus::FileMissing);
+  EXPECT_EQ(LookUpHelpTopic({folder.File("none.hlp")}, 7).Status, HelpLookupStatus::FileMissing);
+  EXPECT_EQ(LookUpHelpTopic({folder.Path()}, 7).Status, HelpLookupStatus::FileMissing);
   const std::string second = folder.Write("second.hlp", "!7\n05    1\n-\nhere\n");
-  EXPECT_EQ(LookUpHelpTopic({folder.Path("none.hlp"), second}, 7).Status, HelpLookupStatus::Found);
+  EXPECT_EQ(LookUpHelpTopic({folder.File("none.hlp"), second}, 7).Status, HelpLookupStatus::Found);
 }
 
 // Reading this file fails after it has been opened.

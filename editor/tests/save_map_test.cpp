@@ -85,7 +85,7 @@ TEST_F(SaveMapTest, AnyOtherAnswerWritesNothingButKeepsTheStationStored) {
 }
 
 TEST_F(SaveMapTest, ANewFileIsWrittenWithoutTheOverwriteQuestion) {
-  State.DataFileName = Folder.Path("new.dat");
+  State.DataFileName = Folder.File("new.dat");
   State.Table.StationCount = 0;
   Events.Alt('n').Type("Praha").Alt('u').Type("a");
   EditStations(State);
@@ -130,7 +130,7 @@ TEST_F(SaveMapTest, AFailedWriteLeavesTheOldFileAndTheStationsAndSaysWhy) {
   Events.Key(kbEnter).Then([&] {
     EXPECT_EQ(MapBytes(), before);
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Folder.Path("")))
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Folder.Path()))
       ++files;
     EXPECT_EQ(files, 1u);  // no temporary file left behind
     TStationDialog* d = Dialog();

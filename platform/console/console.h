@@ -39,12 +39,15 @@ class Console {
   // up one row and the new row takes the current colours.
   virtual void LineEnd() = 0;
   // Reads a line with echo and Backspace editing, ended by Enter, which is
-  // echoed as a line end.
-  virtual std::string ReadLine() = 0;
+  // echoed as a line end; the same loop on every console (LineInput).
+  std::string ReadLine();
   // Reads one key without echo.
   virtual term::KeyPress ReadKey() = 0;
   // The terminal bell.
   virtual void Bell() = 0;
+  // Backspace's echo: the cursor back one column and that cell blanked in
+  // the current colours; nothing in column 1.
+  virtual void RubOut() = 0;
 };
 
 // Reads a whole number from lines, as the old console did: lines holding only

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "common/kamenicky.h"
-#include "platform/console/line_editing.h"
 #include "platform/terminal/pc_keys.h"
 
 namespace rally::console {
@@ -81,29 +80,10 @@ term::KeyPress MemoryConsole::ReadKey() {
   return NextKey();
 }
 
-std::string MemoryConsole::ReadLine() {
-  LineEditor editor;
-  for (;;) {
-    switch (editor.Apply(NextKey())) {
-      case LineEditor::Effect::Appended:
-        Put(editor.Text().back());
-        break;
-      case LineEditor::Effect::Erased:
-        if (column_ > 1) {
-          --column_;
-          CellAt(row_, column_) = Cell{' ', text_, background_};
-        }
-        break;
-      case LineEditor::Effect::Refused:
-        Bell();
-        break;
-      case LineEditor::Effect::Ignored:
-        break;
-      case LineEditor::Effect::Done:
-        LineEnd();
-        return editor.Text();
-    }
-  }
+void MemoryConsole::RubOut() {
+  if (column_ == 1) return;
+  --column_;
+  CellAt(row_, column_) = Cell{' ', text_, background_};
 }
 
 void MemoryConsole::Bell() {

@@ -31,9 +31,9 @@ class MemoryConsole : public Console {
   void CursorToColumnAbove(int column) override;
   void Write(std::string_view text) override;
   void LineEnd() override;
-  std::string ReadLine() override;
   term::KeyPress ReadKey() override;
   void Bell() override;
+  void RubOut() override;
 
   // Scripted input, read in the order given. Reading past its end throws
   // CtrlBreak, as the terminal console does at the end of a script.

@@ -10,7 +10,6 @@
 
 #include "common/kamenicky.h"
 #include "common/runtime_error.h"
-#include "platform/console/line_editing.h"
 #include "platform/terminal/colours.h"
 #include "platform/terminal/terminal_size.h"
 
@@ -164,30 +163,11 @@ term::KeyPress TerminalConsole::ReadKey() {
   return NextKey();
 }
 
-std::string TerminalConsole::ReadLine() {
-  LineEditor editor;
-  for (;;) {
-    switch (editor.Apply(NextKey())) {
-      case LineEditor::Effect::Appended:
-        Write(std::string_view(&editor.Text().back(), 1));
-        break;
-      case LineEditor::Effect::Erased:
-        if (column_ > 1) {
-          --column_;
-          EmitColours();
-          Emit(Csi(column_, 'G') + " " + Csi(column_, 'G'));
-        }
-        break;
-      case LineEditor::Effect::Refused:
-        Bell();
-        break;
-      case LineEditor::Effect::Ignored:
-        break;
-      case LineEditor::Effect::Done:
-        LineEnd();
-        return editor.Text();
-    }
-  }
+void TerminalConsole::RubOut() {
+  if (column_ == 1) return;
+  --column_;
+  EmitColours();
+  Emit(Csi(column_, 'G') + " " + Csi(column_, 'G'));
 }
 
 void TerminalConsole::Flush() {

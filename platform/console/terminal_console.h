@@ -29,9 +29,9 @@ class TerminalConsole : public Console {
   void CursorToColumnAbove(int column) override;
   void Write(std::string_view text) override;
   void LineEnd() override;
-  std::string ReadLine() override;
   term::KeyPress ReadKey() override;
   void Bell() override;
+  void RubOut() override;
 
   // Writes what is buffered; a failed write is the run-time error stop 101.
   void Flush();

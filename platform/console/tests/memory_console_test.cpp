@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/kamenicky.h"
-#include "platform/console/line_editing.h"
+#include "platform/console/line_input.h"
 
 namespace rally::console {
 namespace {
@@ -99,8 +99,8 @@ TEST(MemoryConsole, BackspaceOnAnEmptyLineLeavesThePrompt) {
 
 TEST(MemoryConsole, OverlongLineIsRefusedWithTheBell) {
   MemoryConsole screen;
-  screen.TypeLine(std::string(LineEditor::kMaxLength + 2, 'x'));
-  EXPECT_EQ(screen.ReadLine().size(), LineEditor::kMaxLength);
+  screen.TypeLine(std::string(LineInput::kMaxLength + 2, 'x'));
+  EXPECT_EQ(screen.ReadLine().size(), LineInput::kMaxLength);
   EXPECT_EQ(screen.BellCount(), 2);
 }
 

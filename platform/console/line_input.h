@@ -1,7 +1,6 @@
-// The editing rules of the console's line input, shared by both consoles so
-// that they echo alike: printable Kamenický characters are appended,
-// Backspace erases the last one, Enter ends the line, other keys are passed
-// over.
+// The editing rules of the console's line input (Console::ReadLine):
+// printable Kamenický characters are appended, Backspace erases the last one,
+// Enter ends the line, other keys are passed over.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +10,7 @@
 
 namespace rally::console {
 
-class LineEditor {
+class LineInput {
  public:
   // Longer lines are refused with the bell: no answer the programs ask for
   // comes near it, and a key held down must not grow the line without end.

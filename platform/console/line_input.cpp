@@ -1,8 +1,8 @@
-#include "platform/console/line_editing.h"
+#include "platform/console/line_input.h"
 
 namespace rally::console {
 
-LineEditor::Effect LineEditor::Apply(term::KeyPress key) {
+LineInput::Effect LineInput::Apply(term::KeyPress key) {
   if (key.KeyCode == term::kKeyEnter) return Effect::Done;
   if (key.KeyCode == term::kKeyBackspace) {
     if (text_.empty()) return Effect::Ignored;

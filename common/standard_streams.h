@@ -1,5 +1,5 @@
-// The console of the two batch programs (checker, station list): plain
-// line-oriented standard streams that may be redirected.
+// The standard streams of the batch programs (checker, station list and the
+// programs beside them): plain lines, which may be redirected.
 #pragma once
 
 #include <iosfwd>

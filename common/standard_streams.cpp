@@ -1,4 +1,4 @@
-#include "common/batch_console.h"
+#include "common/standard_streams.h"
 
 #include <istream>
 #include <ostream>
