@@ -20,4 +20,8 @@ std::string PrintableText(std::string_view utf8) {
   return out;
 }
 
+std::string QuotedText(std::string_view utf8) {
+  return "„" + PrintableText(utf8) + "“";
+}
+
 }  // namespace rally::routes

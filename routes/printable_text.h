@@ -10,4 +10,7 @@ namespace rally::routes {
 // malformed byte replaced by U+FFFD, so that nothing in it acts on a terminal.
 std::string PrintableText(std::string_view utf8);
 
+// The printable text in Czech quotes, „so“, for a message.
+std::string QuotedText(std::string_view utf8);
+
 }  // namespace rally::routes

@@ -14,10 +14,6 @@ namespace rally::routes {
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-  return "„" + PrintableText(text) + "“";
-}
-
 // "9", "9 a 48", "9, 12 a 48"
 std::string NumberList(const std::vector<std::uint16_t>& numbers) {
   std::string list;
@@ -110,10 +106,10 @@ class RouteWalk {
       case StationMatch::Kind::Found:
         return match.Station;
       case StationMatch::Kind::Unknown:
-        Error(entry, "Neznámá stanice " + Quoted(entry.Text) + ".");
+        Error(entry, "Neznámá stanice " + QuotedText(entry.Text) + ".");
         break;
       case StationMatch::Kind::Ambiguous:
-        Error(entry, Quoted(entry.Text) + " není jednoznačné: odpovídají mu stanice " +
+        Error(entry, QuotedText(entry.Text) + " není jednoznačné: odpovídají mu stanice " +
                          NumberList(match.Candidates) + "; napište číslo stanice.");
         break;
       case StationMatch::Kind::NoSuchNumber: {

@@ -70,10 +70,6 @@ const Keyword* FindKeyword(std::string_view written) {
   return nullptr;
 }
 
-std::string Quoted(std::string_view text) {
-  return "„" + PrintableText(text) + "“";
-}
-
 class SyntaxReader {
  public:
   explicit SyntaxReader(std::vector<RouteError>& errors) : errors_(errors) {}
@@ -135,7 +131,7 @@ class SyntaxReader {
               "Chybí druh vlaku: řádek jízdy začíná Os:, Sp: nebo R:.");
       else
         Error(lineNumber, firstWord.Column(),
-              "Neznámý údaj " + Quoted(firstWord.Text) +
+              "Neznámý údaj " + QuotedText(firstWord.Text) +
                   ": platí Jméno, Start, Os, Sp, R a Bonifikace.");
       return;
     }
@@ -160,7 +156,7 @@ class SyntaxReader {
   void Single(std::optional<PlacedText>& item, const PlacedText& word, PlacedText value) {
     if (item) {
       Error(word.Line, word.Column(),
-            "Údaj " + Quoted(word.Text) + " je uveden podruhé (poprvé na řádku " +
+            "Údaj " + QuotedText(word.Text) + " je uveden podruhé (poprvé na řádku " +
                 std::to_string(item->Line) + ").");
       return;
     }
