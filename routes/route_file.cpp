@@ -100,13 +100,25 @@ class RouteWalk {
     return *value;
   }
 
+  // "." or, for a text that differs from stations only in its accents,
+  // "; myslíte stanici Kolín (5)?"
+  std::string Suggestion(const std::vector<std::uint16_t>& similar) const {
+    if (similar.empty()) return ".";
+    std::string text = "; myslíte stanici ";
+    for (std::size_t k = 0; k < similar.size(); ++k) {
+      if (k > 0) text += ", nebo ";
+      text += stations_.DisplayName(similar[k]) + " (" + std::to_string(similar[k]) + ")";
+    }
+    return text + "?";
+  }
+
   std::optional<std::uint16_t> Station(const PlacedText& entry) {
     const StationMatch& match = stations_.Find(entry.Text);
     switch (match.Result) {
       case StationMatch::Kind::Found:
         return match.Station;
       case StationMatch::Kind::Unknown:
-        Error(entry, "Neznámá stanice " + QuotedText(entry.Text) + ".");
+        Error(entry, "Neznámá stanice " + QuotedText(entry.Text) + Suggestion(match.Candidates));
         break;
       case StationMatch::Kind::Ambiguous:
         Error(entry, QuotedText(entry.Text) + " není jednoznačné: odpovídají mu stanice " +

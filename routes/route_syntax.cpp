@@ -91,7 +91,8 @@ class SyntaxReader {
         text.remove_prefix(end + (crlf ? 2 : 1));
       }
       if (const std::size_t bad = MalformedAt(line); bad != std::string_view::npos) {
-        Error(lineNumber, ColumnAt(line, bad), "Text není v kódování UTF-8.");
+        Error(lineNumber, ColumnAt(line, bad),
+              "Text není v kódování UTF-8; uložte soubor jako UTF-8.");
         break;
       }
       ReadLine(line, lineNumber);

@@ -10,13 +10,18 @@ namespace rally::routes {
 namespace {
 
 template <typename Map>
-void AddKey(Map& byKey, std::string_view kamenicky, std::uint16_t station) {
-  if (kamenicky.empty()) return;
-  const std::string key = ComparisonKey(KamenickyToUtf8(kamenicky));
+void AddKey(Map& byKey, const std::string& key, std::uint16_t station) {
   if (key.empty()) return;
   std::vector<std::uint16_t>& stations = byKey[key];
   // Name and abbreviation often agree ("Kolín", "Kolín"): one station, once.
   if (stations.empty() || stations.back() != station) stations.push_back(station);
+}
+
+// The stations in order, each once.
+std::vector<std::uint16_t> Distinct(std::vector<std::uint16_t> stations) {
+  std::sort(stations.begin(), stations.end());
+  stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
+  return stations;
 }
 
 bool AllDigits(std::string_view text) {
@@ -29,8 +34,12 @@ bool AllDigits(std::string_view text) {
 StationIndex::StationIndex(const StationTable& map) : map_(map) {
   for (std::size_t k = 1; k <= map.StationCount; ++k) {
     const auto station = static_cast<std::uint16_t>(k);
-    AddKey(byKey_, map.Records[k].Name(), station);
-    AddKey(byKey_, map.Records[k].Abbreviation(), station);
+    for (const std::string_view text : {map.Records[k].Name(), map.Records[k].Abbreviation()}) {
+      if (text.empty()) continue;
+      const std::string utf8 = KamenickyToUtf8(text);
+      AddKey(byKey_, ComparisonKey(utf8), station);
+      AddKey(byAccentFreeKey_, AccentFreeKey(utf8), station);
+    }
   }
 }
 
@@ -57,10 +66,12 @@ StationMatch StationIndex::Look(std::string_view written) const {
     return match;
   }
   const auto found = byKey_.find(ComparisonKey(written));
-  if (found == byKey_.end()) return match;
-  std::vector<std::uint16_t> stations = found->second;
-  std::sort(stations.begin(), stations.end());
-  stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
+  if (found == byKey_.end()) {
+    const auto similar = byAccentFreeKey_.find(AccentFreeKey(written));
+    if (similar != byAccentFreeKey_.end()) match.Candidates = Distinct(similar->second);
+    return match;
+  }
+  std::vector<std::uint16_t> stations = Distinct(found->second);
   if (stations.size() == 1) {
     match.Result = StationMatch::Kind::Found;
     match.Station = stations.front();

@@ -16,8 +16,10 @@ namespace rally::routes {
 struct StationMatch {
   enum class Kind { Found, Unknown, Ambiguous, NoSuchNumber };
   Kind Result = Kind::Unknown;
-  std::uint16_t Station = 0;                // when Found
-  std::vector<std::uint16_t> Candidates{};  // when Ambiguous: every station that fits, in order
+  std::uint16_t Station = 0;  // when Found
+  // When Ambiguous: every station that fits. When Unknown: the stations
+  // that would fit if the accents did not count, as a suggestion. In order.
+  std::vector<std::uint16_t> Candidates{};
 };
 
 // An index of the map's stations 1..N. A text of digits only is a station
@@ -52,6 +54,7 @@ class StationIndex {
 
   const StationTable& map_;
   TextMap<std::vector<std::uint16_t>> byKey_;
+  TextMap<std::vector<std::uint16_t>> byAccentFreeKey_;
   mutable TextMap<StationMatch> asked_;
 };
 

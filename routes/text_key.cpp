@@ -27,4 +27,25 @@ std::string ComparisonKey(std::string_view utf8) {
   return key;
 }
 
+std::string AccentFreeKey(std::string_view utf8) {
+  const std::string key = ComparisonKey(utf8);
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* decomposing = icu::Normalizer2::getNFDInstance(status);
+  if (U_FAILURE(status)) return key;
+  const icu::UnicodeString decomposed =
+      decomposing->normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(
+                                 key.data(), static_cast<std::int32_t>(key.size()))),
+                             status);
+  if (U_FAILURE(status)) return key;
+  icu::UnicodeString bare;
+  for (std::int32_t i = 0; i < decomposed.length();) {
+    const UChar32 c = decomposed.char32At(i);
+    if (u_charType(c) != U_NON_SPACING_MARK) bare.append(c);
+    i = decomposed.moveIndex32(i, 1);
+  }
+  std::string out;
+  bare.toUTF8String(out);
+  return out;
+}
+
 }  // namespace rally::routes

@@ -11,4 +11,8 @@ namespace rally::routes {
 // but not for "Kolin" and "Kolín". Decomposed and composed letters agree.
 std::string ComparisonKey(std::string_view utf8);
 
+// The comparison key without accents: "Kolin" and "Kolín" agree. Only for
+// suggesting what a person may have meant, never for matching.
+std::string AccentFreeKey(std::string_view utf8);
+
 }  // namespace rally::routes

@@ -74,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RouteErrorTest,
     ::testing::Values(
         ErrorCase{ROUTE("Os: Úvaly, Čes. Brod\n"), 3, 12, "Neznámá stanice „Čes. Brod“."},
+        ErrorCase{ROUTE("Os: Uvaly\n"), 3, 5,
+                  "Neznámá stanice „Uvaly“; myslíte stanici Úvaly (2)?"},
+        ErrorCase{ROUTE("Os: 2, 3, LYSA\n"), 3, 11,
+                  "Neznámá stanice „LYSA“; myslíte stanici Lysá (4), nebo Lysá (5)?"},
         ErrorCase{ROUTE("Os: Úvaly, 3, lysá\n"), 3, 15,
                   "„lysá“ není jednoznačné: odpovídají mu stanice 4 a 5; napište číslo stanice."},
         ErrorCase{ROUTE("Os: Úvaly, Lysá\n"), 3, 12,
@@ -109,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{ROUTE("Os: 2\nBonifikace: 2147483648\n"), 4, 13,
                   "Bonifikace musí být celé číslo od -2147483648 do 2147483647."},
         ErrorCase{ROUTE("Os: 2\nOs: Úvaly, \xC4\x8C\xFF\n"), 4, 13,
-                  "Text není v kódování UTF-8."}));
+                  "Text není v kódování UTF-8; uložte soubor jako UTF-8."}));
 
 TEST_F(RouteFileTest, TheTwoHundredAndFiftyFirstLegIsAnError) {
   std::string text = kHead;
