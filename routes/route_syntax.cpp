@@ -132,8 +132,8 @@ class SyntaxReader {
               "Chybí druh vlaku: řádek jízdy začíná Os:, Sp: nebo R:.");
       else
         Error(lineNumber, firstWord.Column(),
-              "Neznámý údaj " + QuotedText(firstWord.Text) +
-                  ": platí Jméno, Start, Os, Sp, R a Bonifikace.");
+              "Neznámý druh vlaku nebo údaj " + QuotedText(firstWord.Text) +
+                  ": platí Os, Sp, R, Jméno, Start a Bonifikace.");
       return;
     }
     switch (keyword->Kind) {

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{ROUTE("Os: 2\n  : Úvaly\n"), 4, 3,
                   "Chybí druh vlaku: řádek jízdy začíná Os:, Sp: nebo R:."},
         ErrorCase{ROUTE("Os: 2\nEx: Úvaly\n"), 4, 1,
-                  "Neznámý údaj „Ex“: platí Jméno, Start, Os, Sp, R a Bonifikace."},
+                  "Neznámý druh vlaku nebo údaj „Ex“: platí Os, Sp, R, Jméno, Start a Bonifikace."},
         ErrorCase{"Jméno: Jana\n\nOs: Úvaly\n", 3, 1, "Chybí start (řádek Start:)."},
         ErrorCase{"Jméno: Jana\nStart: Praha\n", 1, 1,
                   "Trasa nemá žádnou jízdu (řádek Os:, Sp: nebo R:)."},
