@@ -1,17 +1,15 @@
 #include "stationlist/stationlist_run.h"
 
-#include <fcntl.h>
-
 #include <cerrno>
 #include <istream>
 #include <new>
 #include <ostream>
 
+#include "common/atomic_file.h"
 #include "common/kamenicky.h"
 #include "common/map_file.h"
 #include "common/runtime_error.h"
 #include "common/standard_streams.h"
-#include "common/unique_fd.h"
 #include "stationlist/station_list.h"
 
 namespace rally {
@@ -26,12 +24,15 @@ constexpr RuntimeErrorPlace kPlaceCreateList{kModule, 0x0004};
 constexpr RuntimeErrorPlace kPlaceWriteList{kModule, 0x0005};
 constexpr RuntimeErrorPlace kPlaceMemory{kModule, 0x0006};
 
-// Creates the list file anew (replacing one of that name) and writes it.
+// Replaces the list file whole, so a full disk or a size limit leaves the
+// old list as it was. A file that was made but could not be written whole is
+// the write error; every other failure means the list cannot be created.
 void WriteListFile(const std::string& path, const std::string& text) {
-  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (!fd.Valid()) RaiseRuntimeError(OpenErrorCode(errno, path), kPlaceCreateList);
-  if (WriteAll(fd.Get(), text.data(), text.size()) != 0 || fd.Close() != 0)
+  const int err = WriteFileAtomically(path, text);
+  if (err == 0) return;
+  if (err == ENOSPC || err == EDQUOT || err == EFBIG || err == EIO)
     RaiseRuntimeError(kErrorDiskWrite, kPlaceWriteList);
+  RaiseRuntimeError(OpenErrorCode(err, path), kPlaceCreateList);
 }
 
 int Run(std::istream& in, std::ostream& out, std::ostream& err, const std::string& listPath) {

@@ -86,6 +86,7 @@ TEST(RunStationListTest, ListFileThatCannotBeCreatedOrWrittenStops) {
 
   std::vector<StationRecord> many(200, MakeStation("Station"));
   WriteFileBytes(dir.File("many"), testing::MapFileBytes(MakeTable(many)));
+  WriteFileBytes(dir.File("stanice.txt"), "  1 Old\r\n");
   const int status = testing::RunInChild([&] {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{1000, 1000};
@@ -94,6 +95,10 @@ TEST(RunStationListTest, ListFileThatCannotBeCreatedOrWrittenStops) {
     return run.Err == "Runtime error 101 at 0006:0005.\n" ? run.Status : 11;
   });
   EXPECT_EQ(status, 101);
+  // The old list stays whole and nothing is left beside it.
+  EXPECT_EQ(ReadFileBytes(dir.File("stanice.txt")), "  1 Old\r\n");
+  EXPECT_EQ(testing::FolderEntries(dir.Path()),
+            (std::vector<std::string>{"many", "map", "stanice.txt"}));
 }
 
 }  // namespace
