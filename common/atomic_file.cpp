@@ -48,8 +48,8 @@ int WriteInPlace(const std::string& target, std::string_view bytes) {
 
 // A regular file that cannot be replaced: the room is reserved first, so a
 // full disk or a size limit fails before a single old byte is overwritten.
-int RewriteRegularInPlace(const std::string& target, const struct stat& old,
-                          std::string_view bytes) {
+int RewriteRegularInPlace(const std::string& target, const struct stat& old, std::string_view bytes,
+                          WriteDurability durability) {
   UniqueFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
   if (!fd.Valid()) return errno;
   const auto size = static_cast<off_t>(bytes.size());
@@ -61,11 +61,13 @@ int RewriteRegularInPlace(const std::string& target, const struct stat& old,
     }
   }
   if (const int err = WriteAll(fd.Get(), bytes.data(), bytes.size())) return err;
-  if (::ftruncate(fd.Get(), size) != 0 || ::fsync(fd.Get()) != 0) return errno;
+  if (::ftruncate(fd.Get(), size) != 0) return errno;
+  if (durability == WriteDurability::ToDisk && ::fsync(fd.Get()) != 0) return errno;
   return fd.Close();
 }
 
-int WriteReplacing(const std::string& target, const struct stat* old, std::string_view bytes) {
+int WriteReplacing(const std::string& target, const struct stat* old, std::string_view bytes,
+                   WriteDurability durability) {
   const std::string dir = DirectoryOf(target);
   const auto slash = target.rfind('/');
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -84,13 +86,15 @@ int WriteReplacing(const std::string& target, const struct stat* old, std::strin
     if (::fchmod(fd.Get(), 0666 & ~mask) != 0) err = errno;
   }
   if (err == 0) err = WriteAll(fd.Get(), bytes.data(), bytes.size());
-  if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
+  const bool toDisk = durability == WriteDurability::ToDisk;
+  if (err == 0 && toDisk && ::fsync(fd.Get()) != 0) err = errno;
   if (const int closeErr = fd.Close(); err == 0) err = closeErr;
   if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
   if (err != 0) {
     ::unlink(temp.c_str());
     return err;
   }
+  if (!toDisk) return 0;
   UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dirFd.Valid()) ::fsync(dirFd.Get());
   return 0;
@@ -98,7 +102,8 @@ int WriteReplacing(const std::string& target, const struct stat* old, std::strin
 
 }  // namespace
 
-int WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
+int WriteFileAtomically(const std::string& fileName, std::string_view bytes,
+                        WriteDurability durability) {
   // The OS takes a name only up to a NUL byte; a name holding one must not
   // write the file named by its first part.
   if (fileName.find('\0') != std::string::npos) return ENOENT;
@@ -107,7 +112,7 @@ int WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
   struct stat st;
   if (::stat(target.c_str(), &st) != 0) {
     if (errno != ENOENT) return errno;
-    return WriteReplacing(target, nullptr, bytes);
+    return WriteReplacing(target, nullptr, bytes, durability);
   }
   if (!S_ISREG(st.st_mode)) {
     if (S_ISDIR(st.st_mode)) return EISDIR;
@@ -118,8 +123,8 @@ int WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
   if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
   // A folder that takes no new files still lets a writable file be rewritten.
   if (::faccessat(AT_FDCWD, DirectoryOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    return RewriteRegularInPlace(target, st, bytes);
-  return WriteReplacing(target, &st, bytes);
+    return RewriteRegularInPlace(target, st, bytes, durability);
+  return WriteReplacing(target, &st, bytes, durability);
 }
 
 }  // namespace rally

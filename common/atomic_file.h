@@ -21,6 +21,13 @@ namespace rally {
 // a rename replace it, and a folder (EISDIR). Returns 0, or the errno of the
 // failure; then the old file is byte-identical and no temporary file is left.
 // SIGXFSZ must be ignored by the caller for a size limit to give EFBIG.
-int WriteFileAtomically(const std::string& fileName, std::string_view bytes);
+//
+// ToDisk waits until the file is on the disk, so even a power cut leaves the
+// old file or the new one; ToSystem skips that wait, for a file that is made
+// again from its source in a moment (a list), where the wait would cost more
+// than the work.
+enum class WriteDurability { ToDisk, ToSystem };
+int WriteFileAtomically(const std::string& fileName, std::string_view bytes,
+                        WriteDurability durability = WriteDurability::ToDisk);
 
 }  // namespace rally
