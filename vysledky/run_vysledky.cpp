@@ -139,14 +139,16 @@ class Run {
   }
 
   // Into the output folder, whole or not at all; never over a file this
-  // run reads.
+  // run reads. Every output is made again from the route files in a moment,
+  // so none is waited onto the disk: thousands of waits would be most of a
+  // run's time.
   void Write(const std::string& name, std::string_view bytes) {
     const std::string path = InFolder(options_.OutputFolder, name);
     if (inputs_.Holds(path)) {
       Fail(routes::PrintableText(path) + " je vstupní soubor; nepřepíšu ho.");
       return;
     }
-    if (const int error = WriteFileAtomically(path, bytes))
+    if (const int error = WriteFileAtomically(path, bytes, WriteDurability::ToSystem))
       Fail("nelze zapsat " + routes::PrintableText(path) + ": " +
            KamenickyToUtf8(SystemErrorText(error)) + ".");
   }
