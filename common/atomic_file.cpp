@@ -23,22 +23,6 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// The file a write replaces: symbolic links are followed to their target, so
-// the link stays and the file it points to gets the new bytes.
-int ResolveTarget(const std::string& fileName, std::string& target) {
-  target = fileName;
-  for (int depth = 0; depth < 40; ++depth) {
-    struct stat st;
-    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
-    char buffer[PATH_MAX];
-    const ssize_t n = ::readlink(target.c_str(), buffer, sizeof buffer - 1);
-    if (n < 0) return errno;
-    std::string link(buffer, static_cast<std::size_t>(n));
-    target = (link.front() == '/') ? link : DirectoryOf(target) + "/" + link;
-  }
-  return ELOOP;
-}
-
 int WriteInPlace(const std::string& target, std::string_view bytes) {
   UniqueFd fd(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
   if (!fd.Valid()) return errno;
@@ -73,7 +57,13 @@ int WriteReplacing(const std::string& target, const struct stat* old, std::strin
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   std::string temp = dir + "/." + base.substr(0, kTempBaseMax) + ".XXXXXX";
   UniqueFd fd(::mkstemp(temp.data()));
-  if (!fd.Valid()) return errno;
+  if (!fd.Valid()) {
+    // A folder that takes no new files still lets a writable file be
+    // rewritten; trying is one look at the folder fewer than asking first.
+    if (old != nullptr && (errno == EACCES || errno == EPERM))
+      return RewriteRegularInPlace(target, *old, bytes, durability);
+    return errno;
+  }
   int err = 0;
   if (old != nullptr) {
     // Keep the old file's permissions (and its owner where we may).
@@ -102,29 +92,58 @@ int WriteReplacing(const std::string& target, const struct stat* old, std::strin
 
 }  // namespace
 
-int WriteFileAtomically(const std::string& fileName, std::string_view bytes,
-                        WriteDurability durability) {
+WriteTarget FindWriteTarget(const std::string& fileName) {
+  WriteTarget target;
   // The OS takes a name only up to a NUL byte; a name holding one must not
   // write the file named by its first part.
-  if (fileName.find('\0') != std::string::npos) return ENOENT;
-  std::string target;
-  if (const int err = ResolveTarget(fileName, target)) return err;
-  struct stat st;
-  if (::stat(target.c_str(), &st) != 0) {
-    if (errno != ENOENT) return errno;
-    return WriteReplacing(target, nullptr, bytes, durability);
+  if (fileName.find('\0') != std::string::npos) {
+    target.Error = ENOENT;
+    return target;
   }
-  if (!S_ISREG(st.st_mode)) {
-    if (S_ISDIR(st.st_mode)) return EISDIR;
-    return WriteInPlace(target, bytes);
+  // Symbolic links are followed to their target, so the link stays and the
+  // file it points to gets the new bytes.
+  target.Name = fileName;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat st;
+    if (::lstat(target.Name.c_str(), &st) != 0) {
+      if (errno != ENOENT) target.Error = errno;
+      return target;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      target.Old = st;
+      return target;
+    }
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(target.Name.c_str(), buffer, sizeof buffer - 1);
+    if (n < 0) {
+      target.Error = errno;
+      return target;
+    }
+    std::string link(buffer, static_cast<std::size_t>(n));
+    target.Name = (link.front() == '/') ? link : DirectoryOf(target.Name) + "/" + link;
+  }
+  target.Error = ELOOP;
+  return target;
+}
+
+int WriteFileAtomically(const WriteTarget& target, std::string_view bytes,
+                        WriteDurability durability) {
+  if (target.Error != 0) return target.Error;
+  if (!target.Old) return WriteReplacing(target.Name, nullptr, bytes, durability);
+  const struct stat& old = *target.Old;
+  if (!S_ISREG(old.st_mode)) {
+    if (S_ISDIR(old.st_mode)) return EISDIR;
+    return WriteInPlace(target.Name, bytes);
   }
   // The rename would replace a write-protected file as long as its folder is
   // writable; refuse as opening it for writing would.
-  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
-  // A folder that takes no new files still lets a writable file be rewritten.
-  if (::faccessat(AT_FDCWD, DirectoryOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    return RewriteRegularInPlace(target, st, bytes, durability);
-  return WriteReplacing(target, &st, bytes, durability);
+  if (::faccessat(AT_FDCWD, target.Name.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  return WriteReplacing(target.Name, &old, bytes, durability);
+}
+
+int WriteFileAtomically(const std::string& fileName, std::string_view bytes,
+                        WriteDurability durability) {
+  return WriteFileAtomically(FindWriteTarget(fileName), bytes, durability);
 }
 
 }  // namespace rally

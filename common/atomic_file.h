@@ -1,6 +1,9 @@
 // Writing a whole file so that its old contents are never lost.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +31,20 @@ namespace rally {
 // than the work.
 enum class WriteDurability { ToDisk, ToSystem };
 int WriteFileAtomically(const std::string& fileName, std::string_view bytes,
+                        WriteDurability durability = WriteDurability::ToDisk);
+
+// The file a write to a name replaces, symbolic links followed, found apart
+// from the write so that a caller can look at it first (one of its inputs
+// must not be replaced) without a second look of its own.
+struct WriteTarget {
+  std::string Name;                // where the bytes go
+  std::optional<struct stat> Old;  // the file there, if any
+  int Error = 0;                   // errno when the name leads nowhere usable
+};
+WriteTarget FindWriteTarget(const std::string& fileName);
+
+// As above, to a target just found.
+int WriteFileAtomically(const WriteTarget& target, std::string_view bytes,
                         WriteDurability durability = WriteDurability::ToDisk);
 
 }  // namespace rally

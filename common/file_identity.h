@@ -1,6 +1,7 @@
 // Which file a name stands for, so that an output never replaces an input.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <optional>
@@ -15,6 +16,9 @@ using FileIdentity = std::pair<dev_t, ino_t>;
 // The file the name leads to (through symbolic links), or nothing when
 // there is none.
 std::optional<FileIdentity> IdentityOf(const std::string& fileName);
+inline FileIdentity IdentityOf(const struct stat& st) {
+  return {st.st_dev, st.st_ino};
+}
 
 // The files a run reads (the map, the route files); none may be written.
 class InputFiles {
@@ -23,6 +27,7 @@ class InputFiles {
   // file is taken as new.
   bool Add(const std::string& fileName);
   bool Holds(const std::string& fileName) const;
+  bool Holds(const FileIdentity& file) const { return files_.count(file) > 0; }
 
  private:
   std::set<FileIdentity> files_;

@@ -1,7 +1,6 @@
 #include "common/whole_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -12,9 +11,7 @@ namespace rally {
 int ReadWholeFile(const std::string& name, std::string& bytes) {
   UniqueFd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.Valid()) return errno;
-  struct stat st;
-  if (::fstat(fd.Get(), &st) != 0) return errno;
-  if (S_ISDIR(st.st_mode)) return EISDIR;
+  // A folder opens, and its read fails with EISDIR.
   char chunk[65536];
   for (;;) {
     const long n = ReadFully(fd.Get(), chunk, sizeof chunk);

@@ -144,11 +144,12 @@ class Run {
   // run's time.
   void Write(const std::string& name, std::string_view bytes) {
     const std::string path = InFolder(options_.OutputFolder, name);
-    if (inputs_.Holds(path)) {
+    const WriteTarget target = FindWriteTarget(path);
+    if (target.Old && inputs_.Holds(IdentityOf(*target.Old))) {
       Fail(routes::PrintableText(path) + " je vstupní soubor; nepřepíšu ho.");
       return;
     }
-    if (const int error = WriteFileAtomically(path, bytes, WriteDurability::ToSystem))
+    if (const int error = WriteFileAtomically(target, bytes, WriteDurability::ToSystem))
       Fail("nelze zapsat " + routes::PrintableText(path) + ": " +
            KamenickyToUtf8(SystemErrorText(error)) + ".");
   }
