@@ -1,5 +1,8 @@
 #include "vysledky/standings_html.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "mapdraw/xml_text.h"
 #include "vysledky/standings_columns.h"
 
@@ -36,7 +39,7 @@ std::vector<std::string> StationNames(const StationTable& map) {
 }
 
 // The class as karot shows it: white on the colour of its ride lines.
-std::string TrainBadge(routes::TrainKind train) {
+std::string_view TrainBadge(routes::TrainKind train) {
   switch (train) {
     case routes::TrainKind::Stopping:
       return "<span class=\"vlak os\">Os</span>";
@@ -48,22 +51,35 @@ std::string TrainBadge(routes::TrainKind train) {
   return {};
 }
 
-std::string NumberCell(std::int64_t value) {
-  return "<td class=\"cislo\">" + std::to_string(value) + "</td>";
+// The page is tens of megabytes for thousands of participants: every piece
+// is appended in place, with no text made on the side.
+void AppendNumber(std::string& page, std::int64_t value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  page.append(digits, end);
+}
+
+void AppendNumberCell(std::string& page, std::int64_t value, std::string_view cell = "td") {
+  page.append("<").append(cell).append(" class=\"cislo\">");
+  AppendNumber(page, value);
+  page.append("</").append(cell).append(">");
 }
 
 void AppendStandingsTable(std::string& page, const std::vector<StandingsPlace>& places) {
   page += "<div class=\"posun\"><table id=\"poradi\">\n<thead><tr>";
   for (std::size_t k = 0; k < kStandingsHeaders.size(); ++k)
-    page += std::string(k == 1 ? "<th>" : "<th class=\"cislo\">") +
-            std::string(kStandingsHeaders[k]) + "</th>";
+    page.append(k == 1 ? "<th>" : "<th class=\"cislo\">")
+        .append(kStandingsHeaders[k])
+        .append("</th>");
   page += "</tr></thead>\n<tbody>\n";
   for (std::size_t k = 0; k < places.size(); ++k) {
     const ScoredParticipant& p = *places[k].Participant;
-    page += "<tr><td class=\"cislo\">" + std::to_string(places[k].Rank) + ".</td>";
-    page += "<td><a href=\"#u" + std::to_string(k + 1) + "\">" + mapdraw::XmlFromUtf8(p.Name) +
-            "</a></td>";
-    for (const std::int64_t figure : StandingsFigures(p)) page += NumberCell(figure);
+    page += "<tr><td class=\"cislo\">";
+    AppendNumber(page, static_cast<std::int64_t>(places[k].Rank));
+    page += ".</td><td><a href=\"#u";
+    AppendNumber(page, static_cast<std::int64_t>(k + 1));
+    page.append("\">").append(mapdraw::XmlFromUtf8(p.Name)).append("</a></td>");
+    for (const std::int64_t figure : StandingsFigures(p)) AppendNumberCell(page, figure);
     page += "</tr>\n";
   }
   page += "</tbody>\n</table></div>\n";
@@ -72,9 +88,12 @@ void AppendStandingsTable(std::string& page, const std::vector<StandingsPlace>& 
 void AppendRides(std::string& page, const StandingsPlace& place, std::size_t anchor,
                  const std::vector<std::string>& names) {
   const ScoredParticipant& p = *place.Participant;
-  page += "<section id=\"u" + std::to_string(anchor) + "\">\n<h2>" + std::to_string(place.Rank) +
-          ". " + mapdraw::XmlFromUtf8(p.Name) + "</h2>\n";
-  page += "<p>Start: " + names[p.StartStation] + "</p>\n";
+  page += "<section id=\"u";
+  AppendNumber(page, static_cast<std::int64_t>(anchor));
+  page += "\">\n<h2>";
+  AppendNumber(page, static_cast<std::int64_t>(place.Rank));
+  page.append(". ").append(mapdraw::XmlFromUtf8(p.Name)).append("</h2>\n");
+  page.append("<p>Start: ").append(names[p.StartStation]).append("</p>\n");
   page +=
       "<div class=\"posun\"><table class=\"jizdy\">\n<thead><tr><th>Jízda</th><th>Vlak</th>"
       "<th class=\"cislo\">km</th><th class=\"cislo\">Započtené km</th>"
@@ -85,27 +104,40 @@ void AppendRides(std::string& page, const StandingsPlace& place, std::size_t anc
       if (k > 0) page += " – ";
       page += names[ride.Stations[k]];
     }
-    page += "</td><td>" + TrainBadge(ride.Train) + "</td>";
-    page += NumberCell(ride.Km) + NumberCell(ride.CountedKm) + NumberCell(ride.Points) + "</tr>\n";
+    page.append("</td><td>").append(TrainBadge(ride.Train)).append("</td>");
+    AppendNumberCell(page, ride.Km);
+    AppendNumberCell(page, ride.CountedKm);
+    AppendNumberCell(page, ride.Points);
+    page += "</tr>\n";
   }
   page += "</tbody>\n<tfoot><tr><th>Celkem</th><th></th>";
-  page += "<th class=\"cislo\">" + std::to_string(p.Km) + "</th><th class=\"cislo\">" +
-          std::to_string(p.CountedKm) + "</th><th class=\"cislo\">" + std::to_string(p.Points) +
-          "</th></tr></tfoot>\n</table></div>\n";
-  page += "<p>Bonifikace: " + std::to_string(p.Bonus) +
-          ", celkem bodů: " + std::to_string(p.Total) + "</p>\n</section>\n";
+  AppendNumberCell(page, p.Km, "th");
+  AppendNumberCell(page, p.CountedKm, "th");
+  AppendNumberCell(page, p.Points, "th");
+  page += "</tr></tfoot>\n</table></div>\n<p>Bonifikace: ";
+  AppendNumber(page, p.Bonus);
+  page += ", celkem bodů: ";
+  AppendNumber(page, p.Total);
+  page += "</p>\n</section>\n";
 }
 
 }  // namespace
 
 std::string StandingsHtml(const std::vector<StandingsPlace>& places, const StationTable& map,
                           std::string_view mapSvg) {
+  const std::vector<std::string> names = StationNames(map);
+  std::size_t longestName = 0;
+  for (const std::string& name : names) longestName = std::max(longestName, name.size());
+  // Room for the whole page at once: a guess too low would move tens of
+  // megabytes, one too high costs only address space never touched.
+  std::size_t room = 8192 + mapSvg.size();
+  for (const StandingsPlace& place : places) {
+    room += 2048 + 4 * place.Participant->Name.size();
+    for (const ScoredRide& ride : place.Participant->Rides)
+      room += 512 + (longestName + 8) * ride.Stations.size();
+  }
   std::string page;
-  // Rides take most of the page: about a station name and a half a leg.
-  std::size_t legs = 0;
-  for (const StandingsPlace& place : places)
-    for (const ScoredRide& ride : place.Participant->Rides) legs += ride.Stations.size();
-  page.reserve(4096 + 300 * places.size() + 40 * legs);
+  page.reserve(room);
   page +=
       "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\" />\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
@@ -125,7 +157,6 @@ std::string StandingsHtml(const std::vector<StandingsPlace>& places, const Stati
         ": <span class=\"vlak os\">Os</span> osobní, <span class=\"vlak sp\">Sp</span> spěšný, "
         "<span class=\"vlak r\">R</span> rychlík.</figcaption>\n</figure>\n";
   }
-  const std::vector<std::string> names = StationNames(map);
   for (std::size_t k = 0; k < places.size(); ++k) AppendRides(page, places[k], k + 1, names);
   page += "</body>\n</html>\n";
   return page;
