@@ -104,8 +104,7 @@ class Run {
     for (std::size_t k = 0; k < places.size() && k < kRoutesOnTheMap; ++k) {
       const ScoredParticipant& p = *places[k].Participant;
       mapdraw::RouteToDraw route{p.Name, {}};
-      for (const ScoredRide& ride : p.Rides)
-        route.Rides.push_back({DrawnClass(ride.Train), ride.Stations});
+      for (const ScoredRide& ride : p.Rides) route.Rides.push_back({ride.Train, ride.Stations});
       routes.push_back(std::move(route));
     }
     mapdraw::DrawOptions options;
@@ -114,18 +113,6 @@ class Run {
     const std::string& file = options_.MapFile;
     options.Title = routes::PrintableText(file.substr(file.rfind('/') + 1));
     return mapdraw::DrawMap(map, routes, options).Svg;
-  }
-
-  static mapdraw::RideClass DrawnClass(routes::TrainKind train) {
-    switch (train) {
-      case routes::TrainKind::SemiFast:
-        return mapdraw::RideClass::SemiFast;
-      case routes::TrainKind::Express:
-        return mapdraw::RideClass::Express;
-      case routes::TrainKind::Stopping:
-        break;
-    }
-    return mapdraw::RideClass::Stopping;
   }
 
   static bool IsFolder(const std::string& name) {
