@@ -85,3 +85,13 @@ function(rally_add_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RALLY_PROGRAM_DIR})
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
+
+# A batch program that reads a map and ends within a few milliseconds would
+# spend about one of them resolving the C++ runtime's symbols at start;
+# linked in, the runtime costs nothing at start. Not under the sanitizers,
+# whose own runtime wants the shared one.
+function(rally_link_runtime_in name)
+  if(NOT RALLY_SANITIZE)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()
