@@ -1,6 +1,7 @@
 #include "checker/map_check.h"
 
 #include <array>
+#include <bit>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -27,15 +28,14 @@ void RecordError(ErrorList& errors, std::size_t first, std::size_t second) {
 // D(i, j), the distance that station i gives for its link to station j, as
 // far as its slots before `slot` give it: the distance of the first of them
 // that names j with a distance, or 0 when none does.
-std::uint8_t DistanceBefore(const StationRecord& station, std::size_t slot, std::size_t j) {
+std::uint8_t DistanceBefore(const StationLinks& station, std::size_t slot, std::size_t j) {
   for (std::size_t s = 0; s < slot; ++s) {
-    const StationLink& link = station.Links[s];
-    if (link.Neighbour == j && link.DistanceKm != 0) return link.DistanceKm;
+    if (station.Neighbour[s] == j && station.DistanceKm[s] != 0) return station.DistanceKm[s];
   }
   return 0;
 }
 
-std::uint8_t Distance(const StationRecord& station, std::size_t j) {
+std::uint8_t Distance(const StationLinks& station, std::size_t j) {
   return DistanceBefore(station, kDirectionCount, j);
 }
 
@@ -63,24 +63,24 @@ void SortByNumbers(std::vector<StationPair>& pairs) {
 // a slot gives a distance are visited, each once: from the lower number's
 // slot, or from the other's when the lower number gives none. Its errors are
 // recorded after all of the link pass, in the order of the double loop.
-void CheckStations(const StationTable& table, ErrorList& errors) {
-  const std::size_t n = table.StationCount;
+void CheckStations(const std::vector<StationLinks>& links, ErrorList& errors) {
+  const std::size_t n = links.empty() ? 0 : links.size() - 1;
   std::vector<StationPair> differing;
   for (std::size_t i = 1; i <= n; ++i) {
-    const StationRecord& station = table.Records[i];
+    const StationLinks& station = links[i];
     for (std::size_t s = 0; s < kDirectionCount; ++s) {
-      const StationLink& link = station.Links[s];
-      const std::size_t j = link.Neighbour;
+      const std::size_t j = station.Neighbour[s];
+      const std::uint8_t km = station.DistanceKm[s];
       if (j == 0) continue;
       const std::uint8_t recorded = DistanceBefore(station, s, j);
       if (recorded != 0) {
-        if (link.DistanceKm != recorded) RecordError(errors, i, j);
+        if (km != recorded) RecordError(errors, i, j);
         continue;
       }
       // The first slot that gives j a distance stands for D(i, j).
-      if (link.DistanceKm == 0 || j == i || j > n) continue;
-      const std::uint8_t back = Distance(table.Records[j], i);
-      if (j > i && back != link.DistanceKm) {
+      if (km == 0 || j == i || j > n) continue;
+      const std::uint8_t back = Distance(links[j], i);
+      if (j > i && back != km) {
         differing.push_back({static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)});
       } else if (j < i && back == 0) {
         differing.push_back({static_cast<std::uint16_t>(j), static_cast<std::uint16_t>(i)});
@@ -91,22 +91,32 @@ void CheckStations(const StationTable& table, ErrorList& errors) {
   for (const StationPair& pair : differing) RecordError(errors, pair.First, pair.Second);
 }
 
-// A number the map does not have names the empty station.
-std::string_view NameOf(const StationTable& table, std::size_t number) {
-  if (number == 0 || number > table.StationCount) return {};
-  return table.Records[number].Name();
-}
-
 }  // namespace
 
-MapCheckResult CheckMap(const StationTable& table, std::size_t listedMax) {
+StationLinks StationLinks::Of(const std::array<StationLink, kDirectionCount>& links) {
+  StationLinks packed;
+  for (std::size_t s = 0; s < kDirectionCount; ++s) {
+    packed.Neighbour[s] = links[s].Neighbour;
+    packed.DistanceKm[s] = links[s].DistanceKm;
+  }
+  return packed;
+}
+
+MapCheckResult CheckLinks(const std::vector<StationLinks>& links, std::size_t listedMax) {
   MapCheckResult result;
   ErrorList errors{result, listedMax};
-  CheckStations(table, errors);
+  CheckStations(links, errors);
   return result;
 }
 
-void WriteMapCheckReport(const MapCheckResult& result, const StationTable& table,
+MapCheckResult CheckMap(const StationTable& table, std::size_t listedMax) {
+  std::vector<StationLinks> links(table.StationCount + 1);
+  for (std::size_t k = 1; k <= table.StationCount; ++k)
+    links[k] = StationLinks::Of(table.Records[k].Links);
+  return CheckLinks(links, listedMax);
+}
+
+void WriteMapCheckReport(const MapCheckResult& result, const StationNameOf& nameOf,
                          std::ostream& out) {
   if (result.ErrorCount == 0) {
     out << KamenickyToUtf8("Vše je v pořádku."_kam) << '\n';
@@ -115,8 +125,8 @@ void WriteMapCheckReport(const MapCheckResult& result, const StationTable& table
   out << KamenickyToUtf8("Došlo k "_kam) << result.ErrorCount << KamenickyToUtf8(" chybám:"_kam)
       << '\n';
   for (const StationPair& pair : result.ListedErrors) {
-    out << KamenickyToUtf8(NameOf(table, pair.First)) << "     ...     "
-        << KamenickyToUtf8(NameOf(table, pair.Second)) << '\n';
+    out << KamenickyToUtf8(nameOf(pair.First)) << "     ...     "
+        << KamenickyToUtf8(nameOf(pair.Second)) << '\n';
   }
 }
 

@@ -3,9 +3,12 @@
 // other are not mutual or carry different distances.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <string_view>
 #include <vector>
 
 #include "common/map_file.h"
@@ -27,15 +30,31 @@ struct MapCheckResult {
   std::vector<StationPair> ListedErrors;  // in the order found, at most the listing limit
 };
 
+// What the check reads of a station: its links slot by slot, packed, so that
+// the links of 65,535 stations take 1.5 MB.
+struct StationLinks {
+  std::array<std::uint16_t, kDirectionCount> Neighbour{};
+  std::array<std::uint8_t, kDirectionCount> DistanceKm{};
+
+  static StationLinks Of(const std::array<StationLink, kDirectionCount>& links);
+};
+
 // Link pass over stations 1..N, slot by slot, then pair pass over every pair
-// i < j of 1..N, in that order. Only the first `listedMax` errors are listed
-// (the map drawing wants them all). Throws std::bad_alloc when the differing
-// pairs do not fit in memory.
+// i < j of 1..N, in that order; `links[k]` holds station k's links, [0] is
+// unused. Only the first `listedMax` errors are listed (the map drawing wants
+// them all). Throws std::bad_alloc when the differing pairs do not fit in
+// memory.
+MapCheckResult CheckLinks(const std::vector<StationLinks>& links,
+                          std::size_t listedMax = kListedErrorMax);
 MapCheckResult CheckMap(const StationTable& table, std::size_t listedMax = kListedErrorMax);
+
+// A station's name by its number; the empty name for a number the map does
+// not have.
+using StationNameOf = std::function<std::string_view(std::size_t number)>;
 
 // "Vše je v pořádku." or the error count and the listed pairs by name, as
 // UTF-8 lines ending with LF.
-void WriteMapCheckReport(const MapCheckResult& result, const StationTable& table,
+void WriteMapCheckReport(const MapCheckResult& result, const StationNameOf& nameOf,
                          std::ostream& out);
 
 }  // namespace rally

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "checker/map_check.h"
+#include "checker/map_for_check.h"
 #include "common/kamenicky.h"
 #include "common/map_file.h"
 #include "common/runtime_error.h"
@@ -22,27 +23,28 @@ constexpr RuntimeErrorPlace kPlaceCheck{kModule, 0x0004};
 constexpr RuntimeErrorPlace kPlaceReport{kModule, 0x0005};
 constexpr RuntimeErrorPlace kPlaceMemory{kModule, 0x0006};
 
-// The checker keeps the table the old program had: numbers N + 1..350 are
-// blank stations.
-constexpr std::size_t kCheckerCapacity = 350;
-
 int Run(std::istream& in, std::ostream& out, std::ostream& err) {
   out << KamenickyToUtf8("Nazev datoveho souboru: "_kam);
   FlushOrStop(out, kPlacePrompt);
   const std::string fileName = ReadAnswerLine(in, kPlaceAnswer);
   if (fileName.empty()) return 0;
 
-  const MapLoadResult map = LoadMapFile(fileName, kCheckerCapacity, MapOpenMode::ReadOnly);
-  if (map.Status == MapLoadStatus::OpenFailed) RaiseRuntimeError(map.ErrorCode, kPlaceOpen);
-  if (map.Status == MapLoadStatus::TooManyStations) return ReportTooManyStations(err);
+  // Numbers beyond the map's stations are blank stations, as in the old
+  // program's table: no link to them pairs up, and their names are empty.
+  MapForCheck map;
+  const MapLoadResult loaded =
+      ReadMapRecords(fileName, MapOpenMode::ReadOnly, kMaxStationNumber, map);
+  if (loaded.Status == MapLoadStatus::OpenFailed) RaiseRuntimeError(loaded.ErrorCode, kPlaceOpen);
+  if (loaded.Status == MapLoadStatus::TooManyStations) return ReportTooManyStations(err);
 
   MapCheckResult result;
   try {
-    result = CheckMap(map.Table);
+    result = CheckLinks(map.Links());
   } catch (const std::bad_alloc&) {
     RaiseRuntimeError(kErrorHeapOverflow, kPlaceCheck);
   }
-  WriteMapCheckReport(result, map.Table, out);
+  WriteMapCheckReport(
+      result, [&map](std::size_t number) { return map.NameOf(number); }, out);
   FlushOrStop(out, kPlaceReport);
   return 0;
 }

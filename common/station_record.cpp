@@ -6,9 +6,6 @@ namespace rally {
 
 namespace {
 
-constexpr std::size_t kNameOffset = 0;
-constexpr std::size_t kLinksOffset = 21;
-constexpr std::size_t kLinkSize = 3;
 constexpr std::size_t kAbbreviationOffset = 45;
 constexpr std::size_t kReservedOffset = 54;
 

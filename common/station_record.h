@@ -14,6 +14,12 @@ inline constexpr std::size_t kAbbreviationMax = 8;
 inline constexpr std::size_t kDirectionCount = 8;
 inline constexpr std::size_t kReservedSize = 10;
 
+// Where the fields lie in a record: the name's length byte and characters,
+// then the eight links of a 16-bit neighbour (low byte first) and a km byte.
+inline constexpr std::size_t kNameOffset = 0;
+inline constexpr std::size_t kLinksOffset = 21;
+inline constexpr std::size_t kLinkSize = 3;
+
 // Highest station number a 16-bit link can name; also the most records a
 // map may have to be numbered at all.
 inline constexpr std::size_t kMaxStationNumber = 65535;

@@ -1,4 +1,5 @@
 #include "checker/map_check.h"
+#include "checker/map_for_check.h"
 
 #include <gtest/gtest.h>
 
@@ -158,12 +159,24 @@ TEST(CheckMapTest, GivesTheReportOfTheFullMatrix) {
     const MapCheckResult actual = CheckMap(table);
     ASSERT_EQ(actual.ErrorCount, expected.ErrorCount) << "round " << round;
     ASSERT_EQ(actual.ListedErrors, expected.ListedErrors) << "round " << round;
+    // mapcheck's own way: the links taken from the encoded records.
+    MapForCheck map;
+    for (std::size_t k = 1; k <= table.StationCount; ++k)
+      map.Take(EncodeStationRecord(table.Records[k]));
+    const MapCheckResult fromRecords = CheckLinks(map.Links());
+    ASSERT_EQ(fromRecords.ErrorCount, expected.ErrorCount) << "round " << round;
+    ASSERT_EQ(fromRecords.ListedErrors, expected.ListedErrors) << "round " << round;
   }
 }
 
+// The report as mapcheck makes it: names from the records as they come.
 std::string Report(const MapCheckResult& result, const StationTable& table) {
+  MapForCheck map;
+  for (std::size_t k = 1; k <= table.StationCount; ++k)
+    map.Take(EncodeStationRecord(table.Records[k]));
   std::ostringstream out;
-  WriteMapCheckReport(result, table, out);
+  WriteMapCheckReport(
+      result, [&map](std::size_t number) { return map.NameOf(number); }, out);
   return out.str();
 }
 
