@@ -1,11 +1,11 @@
 #include "checker/map_check.h"
 
 #include <array>
-#include <bit>
 #include <ostream>
 #include <string_view>
 #include <vector>
 
+#include "checker/map_for_check.h"
 #include "common/kamenicky.h"
 
 namespace rally {
@@ -93,15 +93,6 @@ void CheckStations(const std::vector<StationLinks>& links, ErrorList& errors) {
 
 }  // namespace
 
-StationLinks StationLinks::Of(const std::array<StationLink, kDirectionCount>& links) {
-  StationLinks packed;
-  for (std::size_t s = 0; s < kDirectionCount; ++s) {
-    packed.Neighbour[s] = links[s].Neighbour;
-    packed.DistanceKm[s] = links[s].DistanceKm;
-  }
-  return packed;
-}
-
 MapCheckResult CheckLinks(const std::vector<StationLinks>& links, std::size_t listedMax) {
   MapCheckResult result;
   ErrorList errors{result, listedMax};
@@ -112,12 +103,11 @@ MapCheckResult CheckLinks(const std::vector<StationLinks>& links, std::size_t li
 MapCheckResult CheckMap(const StationTable& table, std::size_t listedMax) {
   std::vector<StationLinks> links(table.StationCount + 1);
   for (std::size_t k = 1; k <= table.StationCount; ++k)
-    links[k] = StationLinks::Of(table.Records[k].Links);
+    for (std::size_t s = 0; s < kDirectionCount; ++s) links[k].Put(s, table.Records[k].Links[s]);
   return CheckLinks(links, listedMax);
 }
 
-void WriteMapCheckReport(const MapCheckResult& result, const StationNameOf& nameOf,
-                         std::ostream& out) {
+void WriteMapCheckReport(const MapCheckResult& result, const MapForCheck& map, std::ostream& out) {
   if (result.ErrorCount == 0) {
     out << KamenickyToUtf8("Vše je v pořádku."_kam) << '\n';
     return;
@@ -125,8 +115,8 @@ void WriteMapCheckReport(const MapCheckResult& result, const StationNameOf& name
   out << KamenickyToUtf8("Došlo k "_kam) << result.ErrorCount << KamenickyToUtf8(" chybám:"_kam)
       << '\n';
   for (const StationPair& pair : result.ListedErrors) {
-    out << KamenickyToUtf8(nameOf(pair.First)) << "     ...     "
-        << KamenickyToUtf8(nameOf(pair.Second)) << '\n';
+    out << KamenickyToUtf8(map.NameOf(pair.First)) << "     ...     "
+        << KamenickyToUtf8(map.NameOf(pair.Second)) << '\n';
   }
 }
 

@@ -6,9 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
-#include <string_view>
 #include <vector>
 
 #include "common/map_file.h"
@@ -36,7 +34,10 @@ struct StationLinks {
   std::array<std::uint16_t, kDirectionCount> Neighbour{};
   std::array<std::uint8_t, kDirectionCount> DistanceKm{};
 
-  static StationLinks Of(const std::array<StationLink, kDirectionCount>& links);
+  void Put(std::size_t slot, StationLink link) {
+    Neighbour[slot] = link.Neighbour;
+    DistanceKm[slot] = link.DistanceKm;
+  }
 };
 
 // Link pass over stations 1..N, slot by slot, then pair pass over every pair
@@ -48,13 +49,10 @@ MapCheckResult CheckLinks(const std::vector<StationLinks>& links,
                           std::size_t listedMax = kListedErrorMax);
 MapCheckResult CheckMap(const StationTable& table, std::size_t listedMax = kListedErrorMax);
 
-// A station's name by its number; the empty name for a number the map does
-// not have.
-using StationNameOf = std::function<std::string_view(std::size_t number)>;
+class MapForCheck;
 
 // "Vše je v pořádku." or the error count and the listed pairs by name, as
 // UTF-8 lines ending with LF.
-void WriteMapCheckReport(const MapCheckResult& result, const StationNameOf& nameOf,
-                         std::ostream& out);
+void WriteMapCheckReport(const MapCheckResult& result, const MapForCheck& map, std::ostream& out);
 
 }  // namespace rally

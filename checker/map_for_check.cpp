@@ -15,11 +15,7 @@ void MapForCheck::Expect(std::size_t records) {
 
 void MapForCheck::Take(const StationRecordBytes& record) {
   StationLinks& links = links_.emplace_back();
-  for (std::size_t s = 0; s < kDirectionCount; ++s) {
-    const std::size_t at = kLinksOffset + kLinkSize * s;
-    links.Neighbour[s] = static_cast<std::uint16_t>(record[at] | record[at + 1] << 8);
-    links.DistanceKm[s] = record[at + 2];
-  }
+  for (std::size_t s = 0; s < kDirectionCount; ++s) links.Put(s, EncodedLink(record, s));
   const std::string_view name = EncodedName(record);
   PackedName& packed = names_.emplace_back();
   packed.Length = static_cast<std::uint8_t>(name.size());

@@ -43,8 +43,7 @@ int Run(std::istream& in, std::ostream& out, std::ostream& err) {
   } catch (const std::bad_alloc&) {
     RaiseRuntimeError(kErrorHeapOverflow, kPlaceCheck);
   }
-  WriteMapCheckReport(
-      result, [&map](std::size_t number) { return map.NameOf(number); }, out);
+  WriteMapCheckReport(result, map, out);
   FlushOrStop(out, kPlaceReport);
   return 0;
 }

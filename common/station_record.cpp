@@ -6,6 +6,7 @@ namespace rally {
 
 namespace {
 
+constexpr std::size_t kNameOffset = 0;
 constexpr std::size_t kAbbreviationOffset = 45;
 constexpr std::size_t kReservedOffset = 54;
 
@@ -38,11 +39,7 @@ StationRecord DecodeStationRecord(const StationRecordBytes& bytes) {
   StationRecord r;
   r.NameLength = bytes[kNameOffset];
   std::copy_n(bytes.begin() + kNameOffset + 1, kNameMax, r.NameChars.begin());
-  for (std::size_t k = 0; k < kDirectionCount; ++k) {
-    const std::size_t at = kLinksOffset + kLinkSize * k;
-    r.Links[k].Neighbour = static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-    r.Links[k].DistanceKm = bytes[at + 2];
-  }
+  for (std::size_t k = 0; k < kDirectionCount; ++k) r.Links[k] = EncodedLink(bytes, k);
   r.AbbreviationLength = bytes[kAbbreviationOffset];
   std::copy_n(bytes.begin() + kAbbreviationOffset + 1, kAbbreviationMax,
               r.AbbreviationChars.begin());

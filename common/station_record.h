@@ -14,9 +14,8 @@ inline constexpr std::size_t kAbbreviationMax = 8;
 inline constexpr std::size_t kDirectionCount = 8;
 inline constexpr std::size_t kReservedSize = 10;
 
-// Where the fields lie in a record: the name's length byte and characters,
-// then the eight links of a 16-bit neighbour (low byte first) and a km byte.
-inline constexpr std::size_t kNameOffset = 0;
+// Where the links lie in a record: eight of a 16-bit neighbour (low byte
+// first) and a km byte.
 inline constexpr std::size_t kLinksOffset = 21;
 inline constexpr std::size_t kLinkSize = 3;
 
@@ -64,6 +63,11 @@ StationRecord DecodeStationRecord(const StationRecordBytes& bytes);
 // The name of an encoded record, cut to the field's maximum, with nothing
 // else decoded. The view points into `bytes`.
 std::string_view EncodedName(const StationRecordBytes& bytes);
+// One link of an encoded record, slot 0 the first, with nothing else decoded.
+inline StationLink EncodedLink(const StationRecordBytes& bytes, std::size_t slot) {
+  const std::size_t at = kLinksOffset + kLinkSize * slot;
+  return {static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8), bytes[at + 2]};
+}
 StationRecordBytes EncodeStationRecord(const StationRecord& record);
 
 // All 64 bytes zero: empty name and abbreviation, no links, zero reserved.

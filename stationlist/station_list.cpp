@@ -27,12 +27,6 @@ namespace {
 constexpr std::size_t kNumberWidth = 3;
 constexpr std::size_t kLongestNumber = 5;  // 65535
 
-std::size_t NumberWidth(std::uint16_t number) {
-  std::size_t digits = 1;
-  for (; number >= 10; number /= 10) ++digits;
-  return std::max(digits, kNumberWidth);
-}
-
 // Writes one line at `out`, which has room for it; returns its end.
 char* PutLine(char* out, std::uint16_t number, std::string_view name) {
   char digits[kLongestNumber];
@@ -63,10 +57,8 @@ void StationListCollector::Take(const StationRecordBytes& record) {
 // The old program picked the smallest remaining name N times over; a radix
 // sort gives the same lines at a cost linear in the bytes of the names.
 std::string StationListCollector::Text() const {
-  // The exact size, so that no page is taken for room the list never uses.
   std::size_t room = 0;
-  for (const NamedStation& station : listed_)
-    room += NumberWidth(station.Number) + 1 + station.Length + 2;
+  for (const NamedStation& station : listed_) room += kLongestNumber + 1 + station.Length + 2;
   std::string text;
   text.reserve(room);
   PrefaultForWriting(text.data(), room);

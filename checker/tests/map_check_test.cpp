@@ -175,8 +175,7 @@ std::string Report(const MapCheckResult& result, const StationTable& table) {
   for (std::size_t k = 1; k <= table.StationCount; ++k)
     map.Take(EncodeStationRecord(table.Records[k]));
   std::ostringstream out;
-  WriteMapCheckReport(
-      result, [&map](std::size_t number) { return map.NameOf(number); }, out);
+  WriteMapCheckReport(result, map, out);
   return out.str();
 }
 
