@@ -1,24 +1,11 @@
 #include "editor/editor_state.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <utility>
 
 #include "common/kamenicky.h"
 
 namespace rally::editor {
-
-namespace {
-
-// Only a name that surely leads nowhere is missing; one in a folder that
-// cannot be searched may well be there.
-bool NoFileOfThatName(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
-}
-
-}  // namespace
 
 StationTable EditorState::BlankTable() {
   StationTable table;
@@ -37,8 +24,10 @@ MapLoadReport LoadEditorMap(EditorState& state) {
   report.RecordCount = loaded.RecordCount;
   switch (loaded.Status) {
     case MapLoadStatus::OpenFailed:
-      report.Outcome = NoFileOfThatName(state.DataFilePath()) ? MapLoadOutcome::Missing
-                                                              : MapLoadOutcome::OpenFailed;
+      // Only a name that surely leads nowhere is missing; one in a folder
+      // that cannot be searched may well be there.
+      report.Outcome =
+          loaded.Errno == ENOENT ? MapLoadOutcome::Missing : MapLoadOutcome::OpenFailed;
       report.Errno = loaded.Errno;
       return report;
     case MapLoadStatus::TooManyStations:

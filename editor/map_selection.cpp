@@ -4,7 +4,6 @@
 
 #include "common/kamenicky.h"
 #include "common/numbers.h"
-#include "common/system_error_text.h"
 #include "editor/boxes/input_box.h"
 #include "editor/boxes/message_box.h"
 #include "editor/message_text.h"
@@ -27,9 +26,8 @@ MapReady OfferToCreate(EditorState& state) {
     return MapReady::Quit;
   }
   if (const int err = CreateEmptyMapFile(state.DataFilePath())) {
-    MessageBox(
-        CentredLines({"Nemohu vytvořit soubor"_kam, state.DataFileName, SystemErrorText(err)}),
-        mfError | mfOKButton);
+    MessageBox(FileErrorLines("Nemohu vytvořit soubor"_kam, state.DataFileName, err),
+               mfError | mfOKButton);
     return MapReady::Idle;
   }
   state.Table.StationCount = 0;
@@ -47,13 +45,14 @@ MapReady LoadOrCreateMap(EditorState& state) {
       return OfferToCreate(state);
     case MapLoadOutcome::OpenFailed:
       // Offering to create it would be untrue, and "Ano" would fail.
-      MessageBox(CentredLines({"Nemohu otevřít soubor"_kam, state.DataFileName,
-                               SystemErrorText(report.Errno)}),
+      MessageBox(FileErrorLines("Nemohu otevřít soubor"_kam, state.DataFileName, report.Errno),
                  mfError | mfOKButton);
       return MapReady::Idle;
     case MapLoadOutcome::TooManyStations:
       break;
   }
+  // Appends: GCC 12 at -O3 takes a sum of strings here for an overlapping
+  // copy (-Wrestrict).
   std::string first("Mapa má "_kam);
   first += std::to_string(report.RecordCount) + " stanic, editor";
   MessageBox(CentredLines({first, "jich pojme nejvýš 800:"_kam, state.DataFileName}),

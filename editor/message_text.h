@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/system_error_text.h"
+
 namespace rally::editor {
 
 inline constexpr char kTextNewLine = '\r';
@@ -20,6 +22,11 @@ inline std::string CentredLines(std::initializer_list<std::string_view> lines) {
     text += line;
   }
   return text;
+}
+
+// What failed, the file's name and the system's reason, each centred.
+inline std::string FileErrorLines(std::string_view what, std::string_view fileName, int err) {
+  return CentredLines({what, fileName, SystemErrorText(err)});
 }
 
 }  // namespace rally::editor

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/kamenicky.h"
-#include "common/system_error_text.h"
 #include "editor/boxes/message_box.h"
 #include "editor/message_text.h"
 #include "platform/framework/commands.h"
@@ -19,9 +18,8 @@ bool SaveMap(const EditorState& state) {
   }
   const int err = SaveMapFile(path, state.Table, state.Table.StationCount);
   if (err == 0) return true;
-  const std::string text =
-      CentredLines({"Nemohu uložit mapu do souboru"_kam, state.DataFileName, SystemErrorText(err)});
-  MessageBox(text, mfError | mfOKButton);
+  MessageBox(FileErrorLines("Nemohu uložit mapu do souboru"_kam, state.DataFileName, err),
+             mfError | mfOKButton);
   return false;
 }
 

@@ -68,16 +68,12 @@ void MemoryConsole::LineEnd() {
   }
 }
 
-term::KeyPress MemoryConsole::NextKey() {
+term::KeyPress MemoryConsole::ReadKey() {
   if (input_.empty()) throw CtrlBreak();
   const term::KeyPress key = input_.front();
   input_.pop_front();
   if (key.KeyCode == term::kKeyCtrlC) throw CtrlBreak();
   return key;
-}
-
-term::KeyPress MemoryConsole::ReadKey() {
-  return NextKey();
 }
 
 void MemoryConsole::RubOut() {

@@ -66,7 +66,6 @@ class MemoryConsole : public Console {
   Cell& CellAt(int row, int column);
   void Put(char byte);
   void ScrollUp();
-  term::KeyPress NextKey();
 
   int rows_;
   std::vector<Cell> cells_;

@@ -136,7 +136,7 @@ void TerminalConsole::Bell() {
   Emit("\a");
 }
 
-term::KeyPress TerminalConsole::NextKey() {
+term::KeyPress TerminalConsole::ReadKey() {
   Flush();
   for (;;) {
     term::InputEvent event;
@@ -157,10 +157,6 @@ term::KeyPress TerminalConsole::NextKey() {
         RaiseRuntimeError(kErrorDiskRead, kPlaceRead);
     }
   }
-}
-
-term::KeyPress TerminalConsole::ReadKey() {
-  return NextKey();
 }
 
 void TerminalConsole::RubOut() {

@@ -45,7 +45,6 @@ class TerminalConsole : public Console {
   void NoticeBreak();
   void Emit(std::string_view bytes);
   void EmitColours();
-  term::KeyPress NextKey();
 
   int outputFd_;
   term::InputReader reader_;

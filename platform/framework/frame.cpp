@@ -39,6 +39,8 @@ void TFrame::Draw() {
     const int len = std::min(static_cast<int>(window->Title.size()), room);
     if (len > 0) {
       const int x = (w - len) / 2;
+      // Appends, not " " + title + " ": GCC 12 at -O3 takes that for an
+      // overlapping copy (-Wrestrict).
       std::string shown(1, ' ');
       shown.append(window->Title, 0, static_cast<std::size_t>(len)).push_back(' ');
       b.MoveStr(x - 1, shown, frame);

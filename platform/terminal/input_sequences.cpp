@@ -1,6 +1,5 @@
 #include "platform/terminal/input_sequences.h"
 
-#include <string>
 #include <vector>
 
 #include "common/kamenicky.h"
