@@ -4,6 +4,10 @@
 # was installed for, which the manual pages name. Every program is run from
 # an unrelated empty folder. Needs `fail` and `work` from the caller.
 
+# The data files an installation holds, under its prefix.
+installed_data_files=(share/rally-suite/sample.map share/rally-suite/sample-map.txt
+  share/rally-suite/sample-map.svg share/rally-suite/sample-route.trasa
+  share/zorvanek/zorvanek.hlp)
 
 check_installed_tree() {
   local tree=$1 prefix=$2 version=$3

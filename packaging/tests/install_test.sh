@@ -11,9 +11,7 @@ source "$(dirname "$0")/check_installed_tree.sh"
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
   fail "cmake --install: $(cat "$work/install.log")"
-for file in share/rally-suite/sample.map share/rally-suite/sample-map.txt \
-  share/rally-suite/sample-map.svg share/rally-suite/sample-route.trasa \
-  share/zorvanek/zorvanek.hlp; do
+for file in "${installed_data_files[@]}"; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 

@@ -28,9 +28,7 @@ deb=${debs[0]}
 dpkg-deb -f "$deb" Depends | grep -q 'libc6 (>=' || fail "Depends: $(dpkg-deb -f "$deb" Depends)"
 
 dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/contents"
-expected=(./usr/share/rally-suite/sample.map ./usr/share/rally-suite/sample-map.txt
-  ./usr/share/rally-suite/sample-map.svg ./usr/share/rally-suite/sample-route.trasa
-  ./usr/share/zorvanek/zorvanek.hlp)
+expected=("${installed_data_files[@]/#/./usr/}")
 for program in "$@"; do
   expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1")
 done
