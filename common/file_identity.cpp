@@ -15,9 +15,4 @@ bool InputFiles::Add(const std::string& fileName) {
   return !identity || files_.insert(*identity).second;
 }
 
-bool InputFiles::Holds(const std::string& fileName) const {
-  const auto identity = IdentityOf(fileName);
-  return identity && files_.count(*identity) > 0;
-}
-
 }  // namespace rally

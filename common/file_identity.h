@@ -26,7 +26,6 @@ class InputFiles {
   // False when the file is one of them already; a name that leads to no
   // file is taken as new.
   bool Add(const std::string& fileName);
-  bool Holds(const std::string& fileName) const;
   bool Holds(const FileIdentity& file) const { return files_.count(file) > 0; }
 
  private:

@@ -39,4 +39,8 @@ std::string SystemErrorText(int errnum) {
   }
 }
 
+std::string SystemErrorTextUtf8(int errnum) {
+  return KamenickyToUtf8(SystemErrorText(errnum));
+}
+
 }  // namespace rally

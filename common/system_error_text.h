@@ -7,5 +7,7 @@ namespace rally {
 
 // A short Czech reason for an errno value (UTF-8 source text, Kamenický out).
 std::string SystemErrorText(int errnum);
+// The same reason in UTF-8, for standard error.
+std::string SystemErrorTextUtf8(int errnum);
 
 }  // namespace rally

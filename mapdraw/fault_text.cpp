@@ -63,6 +63,8 @@ const char* FaultKindText(MapFaultKind kind) {
   return "";
 }
 
+namespace {
+
 std::string FaultLine(const MapFault& fault, const StationTable& table, const LinkPairs& pairs) {
   const std::string kind = FaultKindText(fault.Kind);
   switch (fault.Kind) {
@@ -82,6 +84,8 @@ std::string FaultLine(const MapFault& fault, const StationTable& table, const Li
                                                                  Station(table, fault.Second);
   return stations + ": " + kind + " (" + Sides(pairs, fault.First, fault.Second) + ")";
 }
+
+}  // namespace
 
 std::string FaultReport(const std::vector<MapFault>& faults, const StationTable& table) {
   if (faults.empty()) return {};

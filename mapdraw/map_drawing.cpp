@@ -248,9 +248,8 @@ class Drawer {
       }
     }
     for (const MapFault& fault : faults) {
-      if (!placement_.Placed[fault.First] && fault.Kind != MapFaultKind::MissingStation) continue;
+      if (!placement_.Placed[fault.First]) continue;
       if (fault.Kind == MapFaultKind::MissingStation) {
-        if (!placement_.Placed[fault.First]) continue;
         const Point tip = Stub(fault.First, fault.Link.Direction, kStubPx + 4);
         KeepLabelsOff(points_[fault.First], tip);
         out += FaultLineMarkup(fault.Kind, points_[fault.First].X, points_[fault.First].Y, tip.X,

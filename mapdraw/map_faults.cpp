@@ -62,17 +62,13 @@ std::vector<MapFault> FindLinkFaults(const StationTable& table, const LinkPairs&
     fault.Second = pair.High;
     faults.push_back(fault);
   }
-  for (std::size_t i = 1; i <= table.StationCount; ++i) {
-    for (std::size_t d = 1; d <= kDirectionCount; ++d) {
-      const StationLink& slot = table.Records[i].Link(d);
-      if (slot.Neighbour <= table.StationCount) continue;
-      MapFault fault;
-      fault.Kind = MapFaultKind::MissingStation;
-      fault.First = static_cast<std::uint16_t>(i);
-      fault.Second = slot.Neighbour;
-      fault.Link = {fault.First, d, slot.Neighbour, slot.DistanceKm};
-      faults.push_back(fault);
-    }
+  for (const MapLink& link : CollectDanglingLinks(table)) {
+    MapFault fault;
+    fault.Kind = MapFaultKind::MissingStation;
+    fault.First = link.From;
+    fault.Second = link.To;
+    fault.Link = link;
+    faults.push_back(fault);
   }
   std::stable_sort(faults.begin(), faults.end(),
                    [](const MapFault& a, const MapFault& b) { return Order(a) < Order(b); });

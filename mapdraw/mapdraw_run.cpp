@@ -6,7 +6,6 @@
 
 #include "common/atomic_file.h"
 #include "common/file_identity.h"
-#include "common/kamenicky.h"
 #include "common/map_file.h"
 #include "common/runtime_error.h"
 #include "common/standard_streams.h"
@@ -123,13 +122,13 @@ class Run {
       if (!out_) Fail("nelze zapsat obrázek na standardní výstup");
       return;
     }
-    if (inputs_.Holds(*output)) {
+    const WriteTarget target = FindWriteTarget(*output);
+    if (target.Old && inputs_.Holds(IdentityOf(*target.Old))) {
       Fail(routes::PrintableText(*output) + " je vstupní soubor; nepřepíšu ho.");
       return;
     }
-    if (const int errnum = WriteFileAtomically(*output, svg))
-      Fail("nelze zapsat " + routes::PrintableText(*output) + ": " +
-           KamenickyToUtf8(SystemErrorText(errnum)));
+    if (const int errnum = WriteFileAtomically(target, svg))
+      Fail("nelze zapsat " + routes::PrintableText(*output) + ": " + SystemErrorTextUtf8(errnum));
   }
 
   void Fail(const std::string& message) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "common/kamenicky.h"
 #include "common/numbers.h"
 #include "common/system_error_text.h"
 #include "common/whole_file.h"
@@ -211,7 +210,7 @@ RouteFileResult ReadRouteFile(const std::string& fileName, const StationIndex& s
   if (const int err = ReadWholeFile(fileName, text)) {
     RouteFileResult result;
     result.Errors.push_back(
-        {fileName, 0, 0, "Nelze přečíst soubor: " + KamenickyToUtf8(SystemErrorText(err)) + "."});
+        {fileName, 0, 0, "Nelze přečíst soubor: " + SystemErrorTextUtf8(err) + "."});
     return result;
   }
   return ParseRouteText(text, fileName, stations);

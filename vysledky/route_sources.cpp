@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/kamenicky.h"
 #include "common/system_error_text.h"
 #include "routes/printable_text.h"
 
@@ -32,8 +31,8 @@ std::vector<std::string> FolderRoutes(const std::string& folder, std::vector<std
     names.push_back(name);
   }
   if (error) {
-    errors.push_back(routes::PrintableText(folder) + ": Nelze přečíst složku: " +
-                     KamenickyToUtf8(SystemErrorText(error.value())) + ".");
+    errors.push_back(routes::PrintableText(folder) +
+                     ": Nelze přečíst složku: " + SystemErrorTextUtf8(error.value()) + ".");
     return {};
   }
   if (names.empty())

@@ -8,7 +8,6 @@
 
 #include "common/atomic_file.h"
 #include "common/file_identity.h"
-#include "common/kamenicky.h"
 #include "common/map_file.h"
 #include "common/runtime_error.h"
 #include "common/standard_streams.h"
@@ -137,8 +136,7 @@ class Run {
       return;
     }
     if (const int error = WriteFileAtomically(target, bytes, WriteDurability::ToSystem))
-      Fail("nelze zapsat " + routes::PrintableText(path) + ": " +
-           KamenickyToUtf8(SystemErrorText(error)) + ".");
+      Fail("nelze zapsat " + routes::PrintableText(path) + ": " + SystemErrorTextUtf8(error) + ".");
   }
 
   const VysledkyOptions& options_;

@@ -72,8 +72,7 @@ int main(int argc, char** argv) {
     }
   }
   if (const int err = SaveMapFile(argv[2], table, count)) {
-    std::cerr << "mapgen: nelze zapsat " << argv[2] << ": " << KamenickyToUtf8(SystemErrorText(err))
-              << '\n';
+    std::cerr << "mapgen: nelze zapsat " << argv[2] << ": " << SystemErrorTextUtf8(err) << '\n';
     return 1;
   }
   return 0;

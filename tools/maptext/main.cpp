@@ -29,14 +29,10 @@ int Fail(const std::string& message) {
   return kFailed;
 }
 
-std::string Reason(int errnum) {
-  return KamenickyToUtf8(SystemErrorText(errnum));
-}
-
 int Dump(const std::string& mapName) {
   const MapLoadResult map = LoadMapFile(mapName, 0, MapOpenMode::ReadOnly);
   if (map.Status == MapLoadStatus::OpenFailed)
-    return Fail("nelze otevřít " + mapName + ": " + Reason(map.Errno));
+    return Fail("nelze otevřít " + mapName + ": " + SystemErrorTextUtf8(map.Errno));
   if (map.Status == MapLoadStatus::TooManyStations)
     return Fail(mapName + " má víc než 65535 stanic");
   std::cout << MapToText(map.Table);
@@ -48,20 +44,20 @@ int Dump(const std::string& mapName) {
 int Build(const std::string& textName, const std::string& mapName) {
   std::string text;
   if (const int err = ReadWholeFile(textName, text))
-    return Fail("nelze přečíst " + textName + ": " + Reason(err));
+    return Fail("nelze přečíst " + textName + ": " + SystemErrorTextUtf8(err));
   StationTable table;
   MapTextError error;
   if (!MapFromText(text, table, error))
     return Fail(textName + ", řádek " + std::to_string(error.Line) + ": " + error.Message);
   if (const int err = SaveMapFile(mapName, table, table.StationCount))
-    return Fail("nelze zapsat " + mapName + ": " + Reason(err));
+    return Fail("nelze zapsat " + mapName + ": " + SystemErrorTextUtf8(err));
   return 0;
 }
 
 int Text(const std::string& fileName) {
   std::string bytes;
   if (const int err = ReadWholeFile(fileName, bytes))
-    return Fail("nelze přečíst " + fileName + ": " + Reason(err));
+    return Fail("nelze přečíst " + fileName + ": " + SystemErrorTextUtf8(err));
   std::cout << KamenickyTextFileToUtf8(bytes);
   std::cout.flush();
   if (!std::cout) return Fail("nelze zapsat text na standardní výstup");
