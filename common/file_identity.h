@@ -20,6 +20,9 @@ inline FileIdentity IdentityOf(const struct stat& st) {
   return {st.st_dev, st.st_ino};
 }
 
+// Whether the name leads (through symbolic links) to a folder.
+bool IsFolder(const std::string& name);
+
 // The files a run reads (the map, the route files); none may be written.
 class InputFiles {
  public:

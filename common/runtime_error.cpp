@@ -1,10 +1,10 @@
 #include "common/runtime_error.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <ostream>
+
+#include "common/file_identity.h"
 
 namespace rally {
 
@@ -46,9 +46,7 @@ int OpenErrorCode(int errnum, const std::string& fileName) {
   const auto slash = fileName.rfind('/');
   if (slash == std::string::npos) return kErrorFileNotFound;
   const std::string folder = slash == 0 ? "/" : fileName.substr(0, slash);
-  struct stat st;
-  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kErrorPathNotFound;
-  return kErrorFileNotFound;
+  return IsFolder(folder) ? kErrorFileNotFound : kErrorPathNotFound;
 }
 
 }  // namespace rally

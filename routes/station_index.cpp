@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/kamenicky.h"
+#include "common/numbers.h"
 #include "routes/text_key.h"
 
 namespace rally::routes {
@@ -14,14 +15,8 @@ void AddKey(Map& byKey, const std::string& key, std::uint16_t station) {
   if (key.empty()) return;
   std::vector<std::uint16_t>& stations = byKey[key];
   // Name and abbreviation often agree ("Kolín", "Kolín"): one station, once.
+  // Stations come in number order, so each list is in order, each once.
   if (stations.empty() || stations.back() != station) stations.push_back(station);
-}
-
-// The stations in order, each once.
-std::vector<std::uint16_t> Distinct(std::vector<std::uint16_t> stations) {
-  std::sort(stations.begin(), stations.end());
-  stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
-  return stations;
 }
 
 bool AllDigits(std::string_view text) {
@@ -52,32 +47,28 @@ const StationMatch& StationIndex::Find(std::string_view written) const {
 StationMatch StationIndex::Look(std::string_view written) const {
   StationMatch match;
   if (AllDigits(written)) {
-    const std::string_view digits =
-        written.substr(std::min(written.find_first_not_of('0'), written.size()));
-    std::size_t number = 0;
-    if (digits.size() <= 5)
-      for (char c : digits) number = number * 10 + static_cast<std::size_t>(c - '0');
-    if (digits.size() > 5 || number == 0 || number > map_.StationCount) {
+    const std::optional<std::int64_t> number = ParseWholeNumber(written);
+    if (!number || *number == 0 || static_cast<std::uint64_t>(*number) > map_.StationCount) {
       match.Result = StationMatch::Kind::NoSuchNumber;
       return match;
     }
     match.Result = StationMatch::Kind::Found;
-    match.Station = static_cast<std::uint16_t>(number);
+    match.Station = static_cast<std::uint16_t>(*number);
     return match;
   }
   const auto found = byKey_.find(ComparisonKey(written));
   if (found == byKey_.end()) {
     const auto similar = byAccentFreeKey_.find(AccentFreeKey(written));
-    if (similar != byAccentFreeKey_.end()) match.Candidates = Distinct(similar->second);
+    if (similar != byAccentFreeKey_.end()) match.Candidates = similar->second;
     return match;
   }
-  std::vector<std::uint16_t> stations = Distinct(found->second);
+  const std::vector<std::uint16_t>& stations = found->second;
   if (stations.size() == 1) {
     match.Result = StationMatch::Kind::Found;
     match.Station = stations.front();
   } else {
     match.Result = StationMatch::Kind::Ambiguous;
-    match.Candidates = std::move(stations);
+    match.Candidates = stations;
   }
   return match;
 }

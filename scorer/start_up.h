@@ -7,12 +7,12 @@
 
 #include "common/map_file.h"
 #include "platform/console/console.h"
+#include "scorer/model/participant.h"
 #include "scorer/scorer_settings.h"
 
 namespace rally::scorer {
 
-// The scorer's station table holds this many stations (or a larger map).
-inline constexpr std::size_t kScorerCapacity = 500;
+using scoring::kScorerCapacity;
 
 // Loads the map named on the command line (as typed, then in upper case) or
 // at the prompt, whose answer becomes the settings' map name. A map that

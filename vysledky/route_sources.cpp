@@ -1,7 +1,5 @@
 #include "vysledky/route_sources.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -11,11 +9,6 @@
 namespace rally::vysledky {
 
 namespace {
-
-bool IsFolder(const std::string& name) {
-  struct stat st;
-  return ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // The *.trasa files of the folder, in byte order of their names; hidden
 // files are left out.

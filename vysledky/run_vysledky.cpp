@@ -1,7 +1,5 @@
 #include "vysledky/run_vysledky.h"
 
-#include <sys/stat.h>
-
 #include <map>
 #include <new>
 #include <ostream>
@@ -15,6 +13,7 @@
 #include "mapdraw/map_drawing.h"
 #include "routes/printable_text.h"
 #include "routes/route_file.h"
+#include "scorer/model/participant.h"
 #include "vysledky/command_line.h"
 #include "vysledky/output_names.h"
 #include "vysledky/route_sources.h"
@@ -32,9 +31,6 @@ constexpr std::uint16_t kModule = 0x0007;
 constexpr RuntimeErrorPlace kPlaceOpenMap{kModule, 0x0001};
 constexpr RuntimeErrorPlace kPlaceMemory{kModule, 0x0002};
 
-// The table karot scores on: 500 stations, or the map's count when larger.
-constexpr std::size_t kScoringCapacity = 500;
-
 constexpr std::string_view kProgram = "vysledky: ";
 
 class Run {
@@ -44,7 +40,7 @@ class Run {
 
   int Go() {
     const MapLoadResult map =
-        LoadMapFile(options_.MapFile, kScoringCapacity, MapOpenMode::ReadOnly);
+        LoadMapFile(options_.MapFile, scoring::kScorerCapacity, MapOpenMode::ReadOnly);
     if (map.Status == MapLoadStatus::OpenFailed) RaiseRuntimeError(map.ErrorCode, kPlaceOpenMap);
     if (map.Status == MapLoadStatus::TooManyStations) return ReportTooManyStations(err_);
     if (!IsFolder(options_.OutputFolder)) {
@@ -77,11 +73,11 @@ class Run {
         continue;
       }
       participants.push_back(ScoreRoute(*read.Route, map.Table));
-      participants.back().RouteFile = file;
+      participants.back().ReportName = report;
     }
 
     for (const ScoredParticipant& participant : participants)
-      Write(RideReportName(participant.RouteFile), participant.RideReport);
+      Write(participant.ReportName, participant.RideReport);
     const std::vector<StandingsPlace> places = RankParticipants(participants);
     Write(std::string(kStandingsCsvName), StandingsCsv(places));
     Write(std::string(kStandingsHtmlName),
@@ -112,11 +108,6 @@ class Run {
     const std::string& file = options_.MapFile;
     options.Title = routes::PrintableText(file.substr(file.rfind('/') + 1));
     return mapdraw::DrawMap(map, routes, options).Svg;
-  }
-
-  static bool IsFolder(const std::string& name) {
-    struct stat st;
-    return ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
   }
 
   void Fail(const std::string& message) {

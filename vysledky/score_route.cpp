@@ -23,6 +23,9 @@ const scoring::TrainClass& ClassOf(routes::TrainKind train) {
 
 }  // namespace
 
+// A route the reader lets through is one the model takes.
+static_assert(routes::kMaxRouteLegs == scoring::kMaxLegs);
+
 ScoredParticipant ScoreRoute(const routes::ParticipantRoute& route, const StationTable& map) {
   scoring::Participant participant(map, route.StartStation);
   ScoredParticipant scored;

@@ -19,8 +19,8 @@ struct ScoredRide {
 };
 
 struct ScoredParticipant {
-  std::string RouteFile;  // as it was given or found
-  std::string Name;       // UTF-8, printable
+  std::string ReportName;  // the ride report's file, from the route file's name
+  std::string Name;        // UTF-8, printable
   std::uint16_t StartStation = 0;
   std::vector<ScoredRide> Rides;
   std::int64_t Km = 0;

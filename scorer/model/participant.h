@@ -35,6 +35,10 @@ namespace rally::scoring {
 // The leg table holds no more legs than this.
 inline constexpr std::size_t kMaxLegs = 250;
 
+// The station table a participant is scored on holds this many stations
+// (or a larger map whole).
+inline constexpr std::size_t kScorerCapacity = 500;
+
 // One move from a station to its neighbour.
 struct Leg {
   std::uint16_t FromStation = 0;
