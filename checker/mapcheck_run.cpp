@@ -51,14 +51,8 @@ int Run(std::istream& in, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunMapCheck(std::istream& in, std::ostream& out, std::ostream& err) {
-  try {
-    return Run(in, out, err);
-  } catch (const RuntimeError& error) {
-    return ReportRuntimeError(error, err);
-  } catch (const std::bad_alloc&) {
-    // The map's table, or the report, did not fit in memory.
-    return ReportRuntimeError(RuntimeError(kErrorHeapOverflow, kPlaceMemory), err);
-  }
+  // Out of memory: the map's table, or the report, did not fit.
+  return RunToTheStop(kPlaceMemory, err, [&] { return Run(in, out, err); });
 }
 
 }  // namespace rally

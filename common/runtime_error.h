@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <iosfwd>
+#include <new>
 #include <string>
 
 namespace rally {
@@ -43,6 +44,19 @@ class RuntimeError : public std::exception {
 
 // Writes the stop's line to `err` and returns the exit status to end with.
 int ReportRuntimeError(const RuntimeError& error, std::ostream& err);
+
+// What a batch program's run returns, or the stop it ends in: the one it
+// raised, or heap overflow at `memory` when memory ran out.
+template <typename Run>
+int RunToTheStop(RuntimeErrorPlace memory, std::ostream& err, Run run) {
+  try {
+    return run();
+  } catch (const RuntimeError& error) {
+    return ReportRuntimeError(error, err);
+  } catch (const std::bad_alloc&) {
+    return ReportRuntimeError(RuntimeError(kErrorHeapOverflow, memory), err);
+  }
+}
 
 // The stop's code for a failed open or create (2, 3, 4 or 5) from errno.
 int OpenErrorCode(int errnum);

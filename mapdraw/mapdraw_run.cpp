@@ -1,6 +1,5 @@
 #include "mapdraw/mapdraw_run.h"
 
-#include <new>
 #include <optional>
 #include <ostream>
 
@@ -148,13 +147,7 @@ class Run {
 int RunMapdraw(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Arguments arguments;
   if (const auto wrong = Parse(args, arguments)) return UsageError(*wrong, err);
-  try {
-    return Run(arguments, out, err).Go();
-  } catch (const RuntimeError& error) {
-    return ReportRuntimeError(error, err);
-  } catch (const std::bad_alloc&) {
-    return ReportRuntimeError(RuntimeError(kErrorHeapOverflow, kPlaceMemory), err);
-  }
+  return RunToTheStop(kPlaceMemory, err, [&] { return Run(arguments, out, err).Go(); });
 }
 
 }  // namespace rally::mapdraw

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <istream>
-#include <new>
 #include <ostream>
 
 #include "common/atomic_file.h"
@@ -58,14 +57,8 @@ int Run(std::istream& in, std::ostream& out, std::ostream& err, const std::strin
 
 int RunStationList(std::istream& in, std::ostream& out, std::ostream& err,
                    const std::string& listPath) {
-  try {
-    return Run(in, out, err, listPath);
-  } catch (const RuntimeError& error) {
-    return ReportRuntimeError(error, err);
-  } catch (const std::bad_alloc&) {
-    // The name table, or the list, did not fit in memory.
-    return ReportRuntimeError(RuntimeError(kErrorHeapOverflow, kPlaceMemory), err);
-  }
+  // Out of memory: the name table, or the list, did not fit.
+  return RunToTheStop(kPlaceMemory, err, [&] { return Run(in, out, err, listPath); });
 }
 
 }  // namespace rally

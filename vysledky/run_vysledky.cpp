@@ -1,7 +1,6 @@
 #include "vysledky/run_vysledky.h"
 
 #include <map>
-#include <new>
 #include <ostream>
 
 #include "common/atomic_file.h"
@@ -145,13 +144,7 @@ int RunVysledky(const std::vector<std::string>& args, std::ostream& out, std::os
     err << kProgram << commandLine.Error << '\n' << kUsage;
     return kUsageError;
   }
-  try {
-    return Run(*commandLine.Options, out, err).Go();
-  } catch (const RuntimeError& error) {
-    return ReportRuntimeError(error, err);
-  } catch (const std::bad_alloc&) {
-    return ReportRuntimeError(RuntimeError(kErrorHeapOverflow, kPlaceMemory), err);
-  }
+  return RunToTheStop(kPlaceMemory, err, [&] { return Run(*commandLine.Options, out, err).Go(); });
 }
 
 }  // namespace rally::vysledky
