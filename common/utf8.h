@@ -58,4 +58,11 @@ constexpr Utf8Char DecodeUtf8(std::string_view bytes) {
   return {Utf8Char::Kind::Character, code, length};
 }
 
+// The characters of well-formed UTF-8 text: its bytes that start one.
+constexpr std::size_t Utf8CharacterCount(std::string_view utf8) {
+  std::size_t count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
 }  // namespace rally

@@ -1,4 +1,5 @@
 #include "mapdraw/label_grid.h"
+#include "common/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,10 +93,7 @@ std::size_t LabelGrid::Place(std::span<const Rect> candidates) {
 }
 
 double TextWidth(std::string_view utf8, double fontSize) {
-  const auto characters = std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  });
-  return static_cast<double>(characters) * fontSize * 0.6;
+  return static_cast<double>(Utf8CharacterCount(utf8)) * fontSize * 0.6;
 }
 
 }  // namespace rally::mapdraw

@@ -22,10 +22,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The column (in characters, from 1) of a byte offset in a valid UTF-8 line.
 std::size_t ColumnAt(std::string_view line, std::size_t offset) {
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < offset; ++i)
-    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
-  return column;
+  return 1 + Utf8CharacterCount(line.substr(0, offset));
 }
 
 // Byte offset of the first malformed sequence, or npos.

@@ -5,6 +5,7 @@
 
 #include "common/kamenicky.h"
 #include "common/numbers.h"
+#include "common/utf8.h"
 #include "tools/maptext/map_text.h"
 #include "tools/maptext/map_text_syntax.h"
 
@@ -45,14 +46,8 @@ std::string Quoted(std::string_view kamenicky) {
   return out + "\"";
 }
 
-std::size_t CharacterCount(std::string_view utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
 std::string PaddedItem(const std::string& utf8, std::size_t columns) {
-  const std::size_t used = CharacterCount(utf8);
+  const std::size_t used = Utf8CharacterCount(utf8);
   return used < columns ? utf8 + Spaces(columns - used) : utf8;
 }
 

@@ -3,16 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "common/utf8.h"
 #include "platform/framework/screen_buffer.h"
 
 namespace rally::ui {
 namespace {
-
-std::size_t Characters(std::string_view utf8) {
-  std::size_t n = 0;
-  for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
 
 // The bytes of the first `count` characters.
 std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
@@ -31,12 +26,12 @@ void Wrap(std::string_view text, std::size_t width, std::vector<std::string>& li
     std::string_view word = text.substr(0, space);
     text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
     if (word.empty()) continue;
-    if (!line.empty() && Characters(line) + 1 + Characters(word) > width) {
+    if (!line.empty() && Utf8CharacterCount(line) + 1 + Utf8CharacterCount(word) > width) {
       lines.push_back(line);
       line.clear();
     }
     if (!line.empty()) line += ' ';
-    line += FirstCharacters(word, width - Characters(line));
+    line += FirstCharacters(word, width - Utf8CharacterCount(line));
   }
   if (!line.empty()) lines.push_back(line);
 }
