@@ -76,17 +76,13 @@ class SyntaxReader {
       text.remove_prefix(kByteOrderMark.size());
     std::size_t lineNumber = 0;
     while (!text.empty()) {
-      std::size_t end = 0;
-      while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-      if (end == text.size()) end = std::string_view::npos;
+      const std::size_t end = text.find_first_of("\r\n");
       const std::string_view line = text.substr(0, end);
       ++lineNumber;
-      if (end == std::string_view::npos) {
+      if (end == std::string_view::npos)
         text = {};
-      } else {
-        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        text.remove_prefix(end + (crlf ? 2 : 1));
-      }
+      else
+        text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
       if (const std::size_t bad = MalformedAt(line); bad != std::string_view::npos) {
         Error(lineNumber, ColumnAt(line, bad),
               "Text není v kódování UTF-8; uložte soubor jako UTF-8.");
