@@ -2,6 +2,7 @@
 // limit, a full disk, a folder it may not write to, a folder as the name.
 // After each it keeps running, the old report is as it was, nothing partial
 // or temporary is left, and the same report can be written elsewhere.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -50,8 +51,13 @@ KarotRun RunKarot(
     ::dup2(in[0], STDIN_FILENO);
     ::dup2(out[1], STDOUT_FILENO);
     for (const int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
+    // Opened before `beforeExec` may drop privileges: the build tree need not
+    // be open to the user the program then runs as.
+    const int program = ::open(KAROT_PATH, O_RDONLY | O_CLOEXEC);
     if (::chdir(dir.c_str()) != 0 || !beforeExec()) ::_exit(77);
-    ::execl(KAROT_PATH, "karot", "route.map", "/u+", "/b-", static_cast<char*>(nullptr));
+    char name[] = "karot", map[] = "route.map", save[] = "/u+", noBonus[] = "/b-";
+    char* const argv[] = {name, map, save, noBonus, nullptr};
+    ::fexecve(program, argv, environ);
     ::_exit(127);
   }
   ::close(in[0]);
