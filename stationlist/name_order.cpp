@@ -2,104 +2,93 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
+#include <bit>
+#include <cstring>
 
 namespace rally {
 
 namespace {
 
 // Groups this small are put in order by insertion, which beats counting
-// through 257 buckets once more.
-constexpr std::ptrdiff_t kInsertionMax = 16;
+// through 256 buckets once more.
+constexpr std::size_t kInsertionMax = 16;
 
-// The character at `position` of a name as a bucket: 0 when the name has
-// ended, else 1 + its byte.
-class NameDigits {
- public:
-  explicit NameDigits(const std::vector<NamedStation>& stations) : stations_(stations) {}
+// Eight bytes as a number whose order is theirs.
+std::uint64_t WordAt(const unsigned char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+  return word;
+}
 
-  unsigned At(std::uint16_t index, std::size_t position) const {
-    const NamedStation& station = stations_[index];
-    return position < station.Length ? 1u + static_cast<unsigned char>(station.Chars[position])
-                                     : 0u;
+void InsertionSort(ListedStation* first, ListedStation* last) {
+  for (ListedStation* p = first + 1; p < last; ++p) {
+    const ListedStation station = *p;
+    ListedStation* q = p;
+    for (; q > first && station < q[-1]; --q) *q = q[-1];
+    *q = station;
   }
+}
 
-  // Whether a's name is below b's, both agreeing before `position`.
-  bool Less(std::uint16_t a, std::uint16_t b, std::size_t position) const {
-    for (;; ++position) {
-      const unsigned x = At(a, position), y = At(b, position);
-      if (x != y) return x < y;
-      if (x == 0) return false;
-    }
-  }
-
- private:
-  const std::vector<NamedStation>& stations_;
-};
-
-// Room for one pass over the positions: their digits and their new order.
-struct Scratch {
-  std::uint16_t* Order;
-  std::uint16_t* Digit;
-};
-
-// Sorts the positions of [first, last), whose names agree before
-// `position`, stably; `scratch` has room for as many.
-void SortFrom(const NameDigits& digits, std::uint16_t* first, std::uint16_t* last,
-              const Scratch& scratch, std::size_t position) {
+// Sorts the `count` stations at `from`, whose keys agree before
+// `position`; each pass moves them between `from` and `other` (the same
+// place in the other array), and the sorted stations end in `from` if
+// `endInFrom`, else in `other`. Moving back and forth copies each station
+// once per pass, where sorting in one array would copy it back as well.
+void SortFrom(ListedStation* from, ListedStation* other, std::size_t count, std::size_t position,
+              bool endInFrom) {
   for (;;) {
-    const std::ptrdiff_t count = last - first;
     if (count <= kInsertionMax) {
-      for (std::uint16_t* p = first + 1; p < last; ++p) {
-        const std::uint16_t station = *p;
-        std::uint16_t* q = p;
-        for (; q > first && digits.Less(station, q[-1], position); --q) *q = q[-1];
-        *q = station;
-      }
+      InsertionSort(from, from + count);
+      if (!endInFrom) std::copy_n(from, count, other);
       return;
     }
-    // Counts per digit; only the digits from `low` to `high` occur.
-    std::array<std::uint32_t, 257> size{};
-    unsigned low = 256, high = 0;
-    for (std::ptrdiff_t k = 0; k < count; ++k) {
-      const unsigned digit = digits.At(first[k], position);
-      scratch.Digit[k] = static_cast<std::uint16_t>(digit);
-      ++size[digit];
-      low = std::min(low, digit);
-      high = std::max(high, digit);
-    }
-    // All in one bucket: nothing to move, go on with the next character,
-    // unless every name has ended, when they are all equal.
-    if (low == high) {
-      if (low == 0) return;
-      ++position;
+    std::array<std::uint32_t, 256> size{};
+    for (std::size_t k = 0; k < count; ++k) ++size[from[k].Byte(position)];
+    // All in one bucket: nothing to move, go on with the next byte, unless
+    // the keys are equal to the end (only equal numbers could make them so).
+    if (size[from[0].Byte(position)] == count) {
+      if (++position == ListedStation::kSize) {
+        if (!endInFrom) std::copy_n(from, count, other);
+        return;
+      }
       continue;
     }
-    std::array<std::uint32_t, 257> next;
-    for (unsigned d = low, at = 0; d <= high; at += size[d++]) next[d] = at;
-    for (std::ptrdiff_t k = 0; k < count; ++k) scratch.Order[next[scratch.Digit[k]]++] = first[k];
-    std::copy(scratch.Order, scratch.Order + count, first);
-    // Bucket 0 holds the names that end here: equal, and in order already.
-    std::uint16_t* bucket = first + (low == 0 ? size[0] : 0);
-    for (unsigned d = std::max(low, 1u); d <= high; bucket += size[d++])
-      if (size[d] > 1) SortFrom(digits, bucket, bucket + size[d], scratch, position + 1);
+    std::array<std::uint32_t, 256> next;
+    for (std::uint32_t d = 0, at = 0; d < 256; at += size[d++]) next[d] = at;
+    for (std::size_t k = 0; k < count; ++k) other[next[from[k].Byte(position)]++] = from[k];
+    std::size_t at = 0;
+    for (const std::uint32_t bucketSize : size) {
+      if (bucketSize == 1 && endInFrom) from[at] = other[at];
+      if (bucketSize > 1) SortFrom(other + at, from + at, bucketSize, position + 1, !endInFrom);
+      at += bucketSize;
+    }
     return;
   }
 }
 
 }  // namespace
 
-NamedStation::NamedStation(std::uint16_t number, std::string_view name)
-    : Number(number), Length(static_cast<std::uint8_t>(std::min(name.size(), kNameMax))) {
-  std::copy_n(name.begin(), Length, Chars.begin());
+ListedStation::ListedStation(std::uint16_t number, std::string_view name) {
+  const std::size_t length = std::min(name.size(), kNameMax);
+  std::copy_n(name.begin(), length, bytes_.begin());
+  bytes_[kLengthAt] = static_cast<unsigned char>(length);
+  bytes_[kNumberAt] = static_cast<unsigned char>(number >> 8);
+  bytes_[kNumberAt + 1] = static_cast<unsigned char>(number & 0xFF);
 }
 
-std::vector<std::uint16_t> NameOrder(const std::vector<NamedStation>& stations) {
-  std::vector<std::uint16_t> order(stations.size()), spare(stations.size()), digit(stations.size());
-  for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::uint16_t>(k);
-  SortFrom(NameDigits(stations), order.data(), order.data() + order.size(),
-           Scratch{spare.data(), digit.data()}, 0);
-  return order;
+bool ListedStation::operator<(const ListedStation& other) const {
+  static_assert(kSize % 8 == 0);
+  for (std::size_t position = 0; position < kSize; position += 8) {
+    const std::uint64_t a = WordAt(bytes_.data() + position);
+    const std::uint64_t b = WordAt(other.bytes_.data() + position);
+    if (a != b) return a < b;
+  }
+  return false;
+}
+
+void SortByName(std::span<ListedStation> stations, std::span<ListedStation> scratch) {
+  SortFrom(stations.data(), scratch.data(), stations.size(), 0, true);
 }
 
 }  // namespace rally

@@ -2,30 +2,53 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "common/station_record.h"
 
 namespace rally {
 
-// A station and its name, kept together and small so that sorting reads
-// one compact table.
-struct NamedStation {
-  std::uint16_t Number = 0;
-  std::uint8_t Length = 0;  // at most kNameMax
-  std::array<char, kNameMax> Chars{};
+// A listed station as the sort sees it: 24 bytes whose plain byte order is
+// the order of the list. The name comes first, padded with zero bytes; then
+// its length, so that a name comes before the same name with zero bytes
+// added; then the number, high byte first, so that equal names keep the
+// order of their numbers. Comparing such keys is comparing bytes, and a
+// radix sort reads one byte of each key per pass, in memory order.
+class ListedStation {
+ public:
+  static constexpr std::size_t kSize = 24;
 
-  NamedStation() = default;
-  NamedStation(std::uint16_t number, std::string_view name);
-  std::string_view Name() const { return {Chars.data(), Length}; }
+  ListedStation() = default;
+  ListedStation(std::uint16_t number, std::string_view name);
+
+  std::string_view Name() const {
+    return {reinterpret_cast<const char*>(bytes_.data()), bytes_[kLengthAt]};
+  }
+  std::uint16_t Number() const {
+    return static_cast<std::uint16_t>(bytes_[kNumberAt] << 8 | bytes_[kNumberAt + 1]);
+  }
+  // The name's whole field, zero bytes behind the name, for a copy of fixed
+  // size.
+  const char* NameField() const { return reinterpret_cast<const char*>(bytes_.data()); }
+
+  unsigned char Byte(std::size_t position) const { return bytes_[position]; }
+  bool operator<(const ListedStation& other) const;
+
+ private:
+  static constexpr std::size_t kLengthAt = kNameMax + 1;
+  static constexpr std::size_t kNumberAt = kLengthAt + 1;
+  static_assert(kNumberAt + 2 == kSize);
+
+  std::array<unsigned char, kSize> bytes_{};
 };
 
-// The positions in `stations` in the order of the names, byte by byte as
-// unsigned values, a proper prefix before the longer name and equal names
-// in the order given. A radix sort: the cost grows with the bytes of the
-// names, never with a count of comparisons.
-std::vector<std::uint16_t> NameOrder(const std::vector<NamedStation>& stations);
+// Puts the stations in the order of the list: by name, byte by byte as
+// unsigned values, a proper prefix before the longer name, equal names by
+// number. `scratch` has room for as many stations. A radix sort: the cost
+// grows with the bytes of the names, never with a count of comparisons.
+void SortByName(std::span<ListedStation> stations, std::span<ListedStation> scratch);
 
 }  // namespace rally

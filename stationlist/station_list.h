@@ -2,7 +2,6 @@
 // in the plain byte order of the names (Kamenický, not a Czech collation).
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,12 +27,16 @@ class StationListCollector final : public MapRecordSink {
 
   // The contents of "stanice.txt": per station, the number right-aligned in
   // 3 columns, a blank and the name, ending with CR LF; equal names in
-  // station order. Kamenický bytes as they stand.
-  std::string Text() const;
+  // station order. Kamenický bytes as they stand. Sorts the stations kept;
+  // the view lives as long as the collector, until the next call.
+  std::string_view Text();
 
  private:
   std::size_t taken_ = 0;
-  std::vector<NamedStation> listed_;
+  std::size_t nameBytes_ = 0;
+  std::vector<ListedStation> listed_;
+  // Room for the sort to move the stations through, then for the text.
+  std::vector<ListedStation> room_;
 };
 
 }  // namespace rally

@@ -27,7 +27,7 @@ constexpr RuntimeErrorPlace kPlaceMemory{kModule, 0x0006};
 // old list as it was; a list is made again from its map, so it is not waited
 // onto the disk. A file that was made but could not be written whole is
 // the write error; every other failure means the list cannot be created.
-void WriteListFile(const std::string& path, const std::string& text) {
+void WriteListFile(const std::string& path, std::string_view text) {
   const int err = WriteFileAtomically(path, text, WriteDurability::ToSystem);
   if (err == 0) return;
   if (err == ENOSPC || err == EDQUOT || err == EFBIG || err == EIO)

@@ -23,16 +23,22 @@ std::string RandomName(std::mt19937& random) {
 
 TEST(NameOrderTest, SortsAsAStableSortByNameLess) {
   std::mt19937 random(20261224);
-  for (const std::size_t count : {0u, 1u, 2u, 15u, 17u, 300u, 5000u}) {
-    std::vector<NamedStation> stations;
+  for (const std::size_t count : {0u, 1u, 2u, 15u, 17u, 300u, 5000u, 65535u}) {
+    std::vector<ListedStation> stations;
     for (std::size_t k = 0; k < count; ++k)
       stations.emplace_back(static_cast<std::uint16_t>(k + 1), RandomName(random));
-    std::vector<std::uint16_t> expected(count);
-    for (std::size_t k = 0; k < count; ++k) expected[k] = static_cast<std::uint16_t>(k);
-    std::stable_sort(expected.begin(), expected.end(), [&](std::uint16_t a, std::uint16_t b) {
-      return NameLess(stations[a].Name(), stations[b].Name());
-    });
-    EXPECT_EQ(NameOrder(stations), expected) << count << " names";
+    std::vector<ListedStation> expected = stations;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const ListedStation& a, const ListedStation& b) {
+                       return NameLess(a.Name(), b.Name());
+                     });
+    std::vector<ListedStation> scratch(count);
+    SortByName(stations, scratch);
+    ASSERT_EQ(stations.size(), expected.size());
+    for (std::size_t k = 0; k < count; ++k) {
+      ASSERT_EQ(stations[k].Number(), expected[k].Number()) << k << " of " << count << " names";
+      ASSERT_EQ(stations[k].Name(), expected[k].Name()) << k << " of " << count << " names";
+    }
   }
 }
 

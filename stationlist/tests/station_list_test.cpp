@@ -16,7 +16,7 @@ using testing::MakeStation;
 std::string ListOf(const std::vector<StationRecord>& stations) {
   StationListCollector list;
   for (const StationRecord& station : stations) list.Take(EncodeStationRecord(station));
-  return list.Text();
+  return std::string(list.Text());
 }
 
 std::string ListOf(const std::vector<std::string>& names) {
