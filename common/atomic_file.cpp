@@ -23,20 +23,31 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-int WriteInPlace(const std::string& target, std::string_view bytes) {
+// Bytes already whole in memory.
+class HeldBytes final : public FileContents {
+ public:
+  explicit HeldBytes(std::string_view bytes) : bytes_(bytes) {}
+  std::size_t Size() const override { return bytes_.size(); }
+  int WriteTo(int fd) override { return WriteAll(fd, bytes_.data(), bytes_.size()); }
+
+ private:
+  std::string_view bytes_;
+};
+
+int WriteInPlace(const std::string& target, FileContents& contents) {
   UniqueFd fd(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
   if (!fd.Valid()) return errno;
-  if (const int err = WriteAll(fd.Get(), bytes.data(), bytes.size())) return err;
+  if (const int err = contents.WriteTo(fd.Get())) return err;
   return fd.Close();
 }
 
 // A regular file that cannot be replaced: the room is reserved first, so a
 // full disk or a size limit fails before a single old byte is overwritten.
-int RewriteRegularInPlace(const std::string& target, const struct stat& old, std::string_view bytes,
+int RewriteRegularInPlace(const std::string& target, const struct stat& old, FileContents& contents,
                           WriteDurability durability) {
   UniqueFd fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
   if (!fd.Valid()) return errno;
-  const auto size = static_cast<off_t>(bytes.size());
+  const auto size = static_cast<off_t>(contents.Size());
   if (size > 0) {
     if (const int err = ::posix_fallocate(fd.Get(), 0, size)) {
       if (::ftruncate(fd.Get(), old.st_size) != 0) { /* the size it had is all we can give back */
@@ -44,13 +55,13 @@ int RewriteRegularInPlace(const std::string& target, const struct stat& old, std
       return err;
     }
   }
-  if (const int err = WriteAll(fd.Get(), bytes.data(), bytes.size())) return err;
+  if (const int err = contents.WriteTo(fd.Get())) return err;
   if (::ftruncate(fd.Get(), size) != 0) return errno;
   if (durability == WriteDurability::ToDisk && ::fsync(fd.Get()) != 0) return errno;
   return fd.Close();
 }
 
-int WriteReplacing(const std::string& target, const struct stat* old, std::string_view bytes,
+int WriteReplacing(const std::string& target, const struct stat* old, FileContents& contents,
                    WriteDurability durability) {
   const std::string dir = DirectoryOf(target);
   const auto slash = target.rfind('/');
@@ -61,7 +72,7 @@ int WriteReplacing(const std::string& target, const struct stat* old, std::strin
     // A folder that takes no new files still lets a writable file be
     // rewritten; trying is one look at the folder fewer than asking first.
     if (old != nullptr && (errno == EACCES || errno == EPERM))
-      return RewriteRegularInPlace(target, *old, bytes, durability);
+      return RewriteRegularInPlace(target, *old, contents, durability);
     return errno;
   }
   int err = 0;
@@ -75,7 +86,7 @@ int WriteReplacing(const std::string& target, const struct stat* old, std::strin
     ::umask(mask);
     if (::fchmod(fd.Get(), 0666 & ~mask) != 0) err = errno;
   }
-  if (err == 0) err = WriteAll(fd.Get(), bytes.data(), bytes.size());
+  if (err == 0) err = contents.WriteTo(fd.Get());
   const bool toDisk = durability == WriteDurability::ToDisk;
   if (err == 0 && toDisk && ::fsync(fd.Get()) != 0) err = errno;
   if (const int closeErr = fd.Close(); err == 0) err = closeErr;
@@ -126,24 +137,36 @@ WriteTarget FindWriteTarget(const std::string& fileName) {
   return target;
 }
 
-int WriteFileAtomically(const WriteTarget& target, std::string_view bytes,
+int WriteFileAtomically(const WriteTarget& target, FileContents& contents,
                         WriteDurability durability) {
   if (target.Error != 0) return target.Error;
-  if (!target.Old) return WriteReplacing(target.Name, nullptr, bytes, durability);
+  if (!target.Old) return WriteReplacing(target.Name, nullptr, contents, durability);
   const struct stat& old = *target.Old;
   if (!S_ISREG(old.st_mode)) {
     if (S_ISDIR(old.st_mode)) return EISDIR;
-    return WriteInPlace(target.Name, bytes);
+    return WriteInPlace(target.Name, contents);
   }
   // The rename would replace a write-protected file as long as its folder is
   // writable; refuse as opening it for writing would.
   if (::faccessat(AT_FDCWD, target.Name.c_str(), W_OK, AT_EACCESS) != 0) return errno;
-  return WriteReplacing(target.Name, &old, bytes, durability);
+  return WriteReplacing(target.Name, &old, contents, durability);
+}
+
+int WriteFileAtomically(const WriteTarget& target, std::string_view bytes,
+                        WriteDurability durability) {
+  HeldBytes contents(bytes);
+  return WriteFileAtomically(target, contents, durability);
+}
+
+int WriteFileAtomically(const std::string& fileName, FileContents& contents,
+                        WriteDurability durability) {
+  return WriteFileAtomically(FindWriteTarget(fileName), contents, durability);
 }
 
 int WriteFileAtomically(const std::string& fileName, std::string_view bytes,
                         WriteDurability durability) {
-  return WriteFileAtomically(FindWriteTarget(fileName), bytes, durability);
+  HeldBytes contents(bytes);
+  return WriteFileAtomically(FindWriteTarget(fileName), contents, durability);
 }
 
 }  // namespace rally

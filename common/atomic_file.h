@@ -33,6 +33,20 @@ enum class WriteDurability { ToDisk, ToSystem };
 int WriteFileAtomically(const std::string& fileName, std::string_view bytes,
                         WriteDurability durability = WriteDurability::ToDisk);
 
+// Bytes made as they are written, for a file not worth holding whole in
+// memory first: the size is told first, then the bytes go to the file in
+// pieces, once.
+class FileContents {
+ public:
+  virtual ~FileContents() = default;
+  virtual std::size_t Size() const = 0;
+  // Writes exactly Size() bytes to `fd`; returns 0 or the errno of the
+  // failed write (WriteAll's).
+  virtual int WriteTo(int fd) = 0;
+};
+int WriteFileAtomically(const std::string& fileName, FileContents& contents,
+                        WriteDurability durability = WriteDurability::ToDisk);
+
 // The file a write to a name replaces, symbolic links followed, found apart
 // from the write so that a caller can look at it first (one of its inputs
 // must not be replaced) without a second look of its own.
@@ -45,6 +59,8 @@ WriteTarget FindWriteTarget(const std::string& fileName);
 
 // As above, to a target just found.
 int WriteFileAtomically(const WriteTarget& target, std::string_view bytes,
+                        WriteDurability durability = WriteDurability::ToDisk);
+int WriteFileAtomically(const WriteTarget& target, FileContents& contents,
                         WriteDurability durability = WriteDurability::ToDisk);
 
 }  // namespace rally

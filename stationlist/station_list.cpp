@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <vector>
+#include <string>
 
-#include "common/kamenicky.h"
-#include "common/prefault.h"
 #include "stationlist/name_order.h"
 
 namespace rally {
@@ -20,7 +18,10 @@ bool NameLess(std::string_view a, std::string_view b) {
 }
 
 bool IsListable(std::string_view name) {
-  return !name.starts_with('-') && NameLess(name, "√"_kam);
+  // Below the sentinel: empty, or a first byte below it.
+  constexpr unsigned char kSentinel = 0xFB;  // "√"
+  return name.empty() ||
+         (name.front() != '-' && static_cast<unsigned char>(name.front()) < kSentinel);
 }
 
 namespace {
@@ -28,7 +29,14 @@ namespace {
 constexpr std::size_t kNumberWidth = 3;
 constexpr std::size_t kLongestNumber = 5;  // 65535
 
-constexpr std::size_t kLineRoom = kLongestNumber + 1 + 2;  // and the name
+constexpr std::size_t kLineEnd = 2;  // CR LF
+
+// The bytes of a station's line but its name's.
+std::size_t LineSizeButName(std::uint16_t number) {
+  std::size_t width = 1;
+  for (unsigned rest = number / 10u; rest > 0; rest /= 10u) ++width;
+  return std::max(width, kNumberWidth) + 1 + kLineEnd;
+}
 
 // Writes one line at `out`, which has room for it and for a whole name
 // field; returns its end. The name's field is copied whole, a copy of fixed
@@ -50,37 +58,37 @@ char* PutLine(char* out, const ListedStation& station) {
 }  // namespace
 
 void StationListCollector::Expect(std::size_t records) {
-  listed_.reserve(listed_.size() + records);
-  PrefaultForWriting(listed_.data() + listed_.size(), records * sizeof(ListedStation));
+  stations_.Reserve(records);
 }
 
 void StationListCollector::Take(const StationRecordBytes& record) {
-  ++taken_;
+  const auto number = static_cast<std::uint16_t>(++taken_);
   const std::string_view name = EncodedName(record);
   if (!IsListable(name)) return;
-  listed_.emplace_back(static_cast<std::uint16_t>(taken_), name);
-  nameBytes_ += name.size();
+  stations_.Add(ListedStation(number, name));
+  textSize_ += LineSizeButName(number) + name.size();
 }
 
 // The old program picked the smallest remaining name N times over; a radix
-// sort gives the same lines at a cost linear in the bytes of the names. One
-// table of room serves the sort and then the text, so that the pages of only
-// one are mapped in (each costs as much as sorting a few hundred names).
-std::string_view StationListCollector::Text() {
-  const std::size_t textBytes = listed_.size() * kLineRoom + nameBytes_ + kNameMax;
-  const std::size_t roomStations =
-      std::max(listed_.size(), (textBytes + sizeof(ListedStation) - 1) / sizeof(ListedStation));
-  room_.clear();
-  room_.reserve(roomStations);
-  PrefaultForWriting(room_.data(), roomStations * sizeof(ListedStation));
-  room_.resize(roomStations);
-  SortByName(listed_, room_);
-  // Any object's bytes may be written as chars; the stations in the room are
-  // not needed any more.
-  char* const text = reinterpret_cast<char*>(room_.data());
-  char* end = text;
-  for (const ListedStation& station : listed_) end = PutLine(end, station);
-  return {text, static_cast<std::size_t>(end - text)};
+// sort gives the same lines at a cost linear in the bytes of the names.
+void StationListCollector::WriteText(const std::function<bool(std::string_view)>& put) const {
+  // Pieces of about this size; a line and a name field more fit behind.
+  constexpr std::size_t kPiece = 64 * 1024;
+  std::string buffer(kPiece + kLongestNumber + 1 + kNameMax + kLineEnd, '\0');
+  char* const begin = buffer.data();
+  char* end = begin;
+  bool more = true;
+  stations_.ForEachPart([&](std::span<const ListedStation> part) {
+    for (const ListedStation& station : part) {
+      if (!more) return;
+      end = PutLine(end, station);
+      if (static_cast<std::size_t>(end - begin) >= kPiece) {
+        more = put({begin, static_cast<std::size_t>(end - begin)});
+        end = begin;
+      }
+    }
+  });
+  if (more && end != begin) put({begin, static_cast<std::size_t>(end - begin)});
 }
 
 }  // namespace rally

@@ -2,11 +2,11 @@
 // in the plain byte order of the names (Kamenický, not a Czech collation).
 #pragma once
 
+#include <functional>
 #include <string_view>
-#include <vector>
 
 #include "common/map_file.h"
-#include "stationlist/name_order.h"
+#include "stationlist/stations_by_name.h"
 
 namespace rally {
 
@@ -27,16 +27,17 @@ class StationListCollector final : public MapRecordSink {
 
   // The contents of "stanice.txt": per station, the number right-aligned in
   // 3 columns, a blank and the name, ending with CR LF; equal names in
-  // station order. Kamenický bytes as they stand. Sorts the stations kept;
-  // the view lives as long as the collector, until the next call.
-  std::string_view Text();
+  // station order. Kamenický bytes as they stand. Handed to `put` in
+  // pieces, in order, until it returns false; made as they go, so that the
+  // list is never held whole.
+  void WriteText(const std::function<bool(std::string_view)>& put) const;
+  // How many bytes WriteText gives in all.
+  std::size_t TextSize() const { return textSize_; }
 
  private:
   std::size_t taken_ = 0;
-  std::size_t nameBytes_ = 0;
-  std::vector<ListedStation> listed_;
-  // Room for the sort to move the stations through, then for the text.
-  std::vector<ListedStation> room_;
+  std::size_t textSize_ = 0;
+  StationsByName stations_;
 };
 
 }  // namespace rally

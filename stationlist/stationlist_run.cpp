@@ -9,6 +9,7 @@
 #include "common/map_file.h"
 #include "common/runtime_error.h"
 #include "common/standard_streams.h"
+#include "common/unique_fd.h"
 #include "stationlist/station_list.h"
 
 namespace rally {
@@ -23,12 +24,31 @@ constexpr RuntimeErrorPlace kPlaceCreateList{kModule, 0x0004};
 constexpr RuntimeErrorPlace kPlaceWriteList{kModule, 0x0005};
 constexpr RuntimeErrorPlace kPlaceMemory{kModule, 0x0006};
 
+// The list's text, made as it goes to the file.
+class ListFileContents final : public FileContents {
+ public:
+  explicit ListFileContents(const StationListCollector& list) : list_(list) {}
+  std::size_t Size() const override { return list_.TextSize(); }
+  int WriteTo(int fd) override {
+    int err = 0;
+    list_.WriteText([&](std::string_view piece) {
+      err = WriteAll(fd, piece.data(), piece.size());
+      return err == 0;
+    });
+    return err;
+  }
+
+ private:
+  const StationListCollector& list_;
+};
+
 // Replaces the list file whole, so a full disk or a size limit leaves the
 // old list as it was; a list is made again from its map, so it is not waited
 // onto the disk. A file that was made but could not be written whole is
 // the write error; every other failure means the list cannot be created.
-void WriteListFile(const std::string& path, std::string_view text) {
-  const int err = WriteFileAtomically(path, text, WriteDurability::ToSystem);
+void WriteListFile(const std::string& path, const StationListCollector& list) {
+  ListFileContents contents(list);
+  const int err = WriteFileAtomically(path, contents, WriteDurability::ToSystem);
   if (err == 0) return;
   if (err == ENOSPC || err == EDQUOT || err == EFBIG || err == EIO)
     RaiseRuntimeError(kErrorDiskWrite, kPlaceWriteList);
@@ -49,7 +69,7 @@ int Run(std::istream& in, std::ostream& out, std::ostream& err, const std::strin
   if (map.Status == MapLoadStatus::OpenFailed) RaiseRuntimeError(map.ErrorCode, kPlaceOpen);
   if (map.Status == MapLoadStatus::TooManyStations) return ReportTooManyStations(err);
 
-  WriteListFile(listPath, list.Text());
+  WriteListFile(listPath, list);
   return 0;
 }
 

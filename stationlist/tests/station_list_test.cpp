@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/kamenicky.h"
@@ -12,11 +16,22 @@ namespace {
 
 using testing::MakeStation;
 
+// The whole text, its pieces joined; checks that it is as long as said.
+std::string TextOf(const StationListCollector& list) {
+  std::string text;
+  list.WriteText([&](std::string_view piece) {
+    text += piece;
+    return true;
+  });
+  EXPECT_EQ(text.size(), list.TextSize());
+  return text;
+}
+
 // The list of these stations, their records taken as from a map file.
 std::string ListOf(const std::vector<StationRecord>& stations) {
   StationListCollector list;
   for (const StationRecord& station : stations) list.Take(EncodeStationRecord(station));
-  return std::string(list.Text());
+  return TextOf(list);
 }
 
 std::string ListOf(const std::vector<std::string>& names) {
@@ -78,12 +93,49 @@ TEST(StationListTest, NamesAreCutTo20Characters) {
   bytes[21] = 'b';
   StationListCollector list;
   list.Take(bytes);
-  EXPECT_EQ(list.Text(), "  1 " + std::string(20, 'a') + "\r\n");
+  EXPECT_EQ(TextOf(list), "  1 " + std::string(20, 'a') + "\r\n");
 }
 
 TEST(StationListTest, EmptyMapGivesAnEmptyList) {
   EXPECT_EQ(ListOf(std::vector<std::string>{}), "");
   EXPECT_EQ(ListOf({"-"}), "");
+}
+
+// A whole map's worth: many names to a first byte (parts of many blocks),
+// a list of many pieces, the same lines as a stable sort of the names.
+TEST(StationListTest, LargeListEqualsAStableSortOfTheNames) {
+  std::mt19937 random(20261225);
+  static constexpr char kLetters[] = {'\0', 'A', 'a', ' ', '-', '\x80', '\xFA', '\xFB'};
+  StationListCollector list;
+  list.Expect(kMaxStationNumber);
+  std::vector<std::pair<std::uint16_t, std::string>> listed;
+  for (std::size_t number = 1; number <= kMaxStationNumber; ++number) {
+    std::string name(random() % (kNameMax + 1), ' ');
+    for (char& c : name) c = kLetters[random() % sizeof kLetters];
+    list.Take(EncodeStationRecord(MakeStation(name)));
+    if (IsListable(name)) listed.emplace_back(static_cast<std::uint16_t>(number), name);
+  }
+  std::stable_sort(listed.begin(), listed.end(),
+                   [](const auto& a, const auto& b) { return NameLess(a.second, b.second); });
+  std::string expected;
+  for (const auto& [number, name] : listed) {
+    const std::string digits = std::to_string(number);
+    expected +=
+        std::string(digits.size() < 3 ? 3 - digits.size() : 0, ' ') + digits + " " + name + "\r\n";
+  }
+  EXPECT_TRUE(TextOf(list) == expected);
+}
+
+// A put that fails ends the text: nothing more is made or handed on.
+TEST(StationListTest, TextStopsWhenPutRefuses) {
+  StationListCollector list;
+  for (int k = 0; k < 20000; ++k) list.Take(EncodeStationRecord(MakeStation("Stanice")));
+  int pieces = 0;
+  list.WriteText([&](std::string_view) {
+    ++pieces;
+    return false;
+  });
+  EXPECT_EQ(pieces, 1);
 }
 
 }  // namespace
