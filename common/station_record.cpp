@@ -6,7 +6,6 @@ namespace rally {
 
 namespace {
 
-constexpr std::size_t kNameOffset = 0;
 constexpr std::size_t kAbbreviationOffset = 45;
 constexpr std::size_t kReservedOffset = 54;
 
@@ -45,11 +44,6 @@ StationRecord DecodeStationRecord(const StationRecordBytes& bytes) {
               r.AbbreviationChars.begin());
   std::copy_n(bytes.begin() + kReservedOffset, kReservedSize, r.Reserved.begin());
   return r;
-}
-
-std::string_view EncodedName(const StationRecordBytes& bytes) {
-  const std::size_t length = std::min<std::size_t>(bytes[kNameOffset], kNameMax);
-  return {reinterpret_cast<const char*>(bytes.data()) + kNameOffset + 1, length};
 }
 
 StationRecordBytes EncodeStationRecord(const StationRecord& r) {

@@ -14,6 +14,9 @@ inline constexpr std::size_t kAbbreviationMax = 8;
 inline constexpr std::size_t kDirectionCount = 8;
 inline constexpr std::size_t kReservedSize = 10;
 
+// Where the name lies in a record: its length byte, then its characters.
+inline constexpr std::size_t kNameOffset = 0;
+
 // Where the links lie in a record: eight of a 16-bit neighbour (low byte
 // first) and a km byte.
 inline constexpr std::size_t kLinksOffset = 21;
@@ -61,8 +64,12 @@ using StationRecordBytes = std::array<std::uint8_t, kStationRecordSize>;
 
 StationRecord DecodeStationRecord(const StationRecordBytes& bytes);
 // The name of an encoded record, cut to the field's maximum, with nothing
-// else decoded. The view points into `bytes`.
-std::string_view EncodedName(const StationRecordBytes& bytes);
+// else decoded. The view points into `bytes`, at the name's field, whose
+// kNameMax characters all lie there whatever the length.
+inline std::string_view EncodedName(const StationRecordBytes& bytes) {
+  const std::size_t length = bytes[kNameOffset] < kNameMax ? bytes[kNameOffset] : kNameMax;
+  return {reinterpret_cast<const char*>(bytes.data()) + kNameOffset + 1, length};
+}
 // One link of an encoded record, slot 0 the first, with nothing else decoded.
 inline StationLink EncodedLink(const StationRecordBytes& bytes, std::size_t slot) {
   const std::size_t at = kLinksOffset + kLinkSize * slot;

@@ -11,7 +11,7 @@ namespace {
 
 // Groups this small are put in order by insertion, which beats counting
 // through 256 buckets once more.
-constexpr std::size_t kInsertionMax = 16;
+constexpr std::size_t kInsertionMax = 32;
 
 // Eight bytes as a number whose order is theirs.
 std::uint64_t WordAt(const unsigned char* bytes) {
@@ -69,9 +69,22 @@ void SortFrom(ListedStation* from, ListedStation* other, std::size_t count, std:
 
 }  // namespace
 
-ListedStation::ListedStation(std::uint16_t number, std::string_view name) {
+ListedStation::ListedStation(std::uint16_t number, std::string_view name) : bytes_{} {
   const std::size_t length = std::min(name.size(), kNameMax);
   std::copy_n(name.begin(), length, bytes_.begin());
+  SetLengthAndNumber(length, number);
+}
+
+ListedStation::ListedStation(std::uint16_t number, const StationRecordBytes& record) {
+  // The whole field, a copy of fixed size; then the leftovers behind the
+  // name are cleared.
+  const std::string_view name = EncodedName(record);
+  std::memcpy(bytes_.data(), name.data(), kNameMax);
+  std::memset(bytes_.data() + name.size(), 0, kNameMax + 1 - name.size());
+  SetLengthAndNumber(name.size(), number);
+}
+
+void ListedStation::SetLengthAndNumber(std::size_t length, std::uint16_t number) {
   bytes_[kLengthAt] = static_cast<unsigned char>(length);
   bytes_[kNumberAt] = static_cast<unsigned char>(number >> 8);
   bytes_[kNumberAt + 1] = static_cast<unsigned char>(number & 0xFF);
@@ -87,8 +100,10 @@ bool ListedStation::operator<(const ListedStation& other) const {
   return false;
 }
 
-void SortByName(std::span<ListedStation> stations, std::span<ListedStation> scratch) {
-  SortFrom(stations.data(), scratch.data(), stations.size(), 0, true);
+void SortByName(std::span<ListedStation> stations, std::span<ListedStation> scratch,
+                std::size_t agreed) {
+  if (agreed < ListedStation::kSize)
+    SortFrom(stations.data(), scratch.data(), stations.size(), agreed, true);
 }
 
 }  // namespace rally

@@ -21,8 +21,11 @@ class ListedStation {
  public:
   static constexpr std::size_t kSize = 24;
 
+  // A slot to be filled; its bytes are not set.
   ListedStation() = default;
   ListedStation(std::uint16_t number, std::string_view name);
+  // The station of a map record, its name cut to the field.
+  ListedStation(std::uint16_t number, const StationRecordBytes& record);
 
   std::string_view Name() const {
     return {reinterpret_cast<const char*>(bytes_.data()), bytes_[kLengthAt]};
@@ -42,13 +45,17 @@ class ListedStation {
   static constexpr std::size_t kNumberAt = kLengthAt + 1;
   static_assert(kNumberAt + 2 == kSize);
 
-  std::array<unsigned char, kSize> bytes_{};
+  void SetLengthAndNumber(std::size_t length, std::uint16_t number);
+
+  std::array<unsigned char, kSize> bytes_;
 };
 
 // Puts the stations in the order of the list: by name, byte by byte as
 // unsigned values, a proper prefix before the longer name, equal names by
-// number. `scratch` has room for as many stations. A radix sort: the cost
-// grows with the bytes of the names, never with a count of comparisons.
-void SortByName(std::span<ListedStation> stations, std::span<ListedStation> scratch);
+// number. Their keys agree in the first `agreed` bytes; `scratch` has room
+// for as many stations. A radix sort: the cost grows with the bytes of the
+// names, never with a count of comparisons.
+void SortByName(std::span<ListedStation> stations, std::span<ListedStation> scratch,
+                std::size_t agreed = 0);
 
 }  // namespace rally

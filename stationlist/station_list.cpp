@@ -1,10 +1,9 @@
 #include "stationlist/station_list.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <string>
 
 #include "stationlist/name_order.h"
@@ -26,28 +25,51 @@ bool IsListable(std::string_view name) {
 
 namespace {
 
-constexpr std::size_t kNumberWidth = 3;
 constexpr std::size_t kLongestNumber = 5;  // 65535
+constexpr std::size_t kLineEnd = 2;        // CR LF
 
-constexpr std::size_t kLineEnd = 2;  // CR LF
+// A number below 1000 right-aligned in three columns and the blank, as
+// "  7 ", and the same zero-filled, as "007 ", for the last three digits of
+// a longer number.
+struct NumberTexts {
+  std::array<std::array<char, 4>, 1000> Aligned{}, ZeroFilled{};
+
+  constexpr NumberTexts() {
+    for (unsigned n = 0; n < 1000; ++n) {
+      const char digits[3] = {static_cast<char>('0' + n / 100),
+                              static_cast<char>('0' + n / 10 % 10),
+                              static_cast<char>('0' + n % 10)};
+      for (unsigned k = 0; k < 3; ++k) {
+        ZeroFilled[n][k] = digits[k];
+        const bool leading = (k == 0 && n < 100) || (k == 1 && n < 10);
+        Aligned[n][k] = leading ? ' ' : digits[k];
+      }
+      Aligned[n][3] = ZeroFilled[n][3] = ' ';
+    }
+  }
+};
+constexpr NumberTexts kNumberTexts;
 
 // The bytes of a station's line but its name's.
 std::size_t LineSizeButName(std::uint16_t number) {
-  std::size_t width = 1;
-  for (unsigned rest = number / 10u; rest > 0; rest /= 10u) ++width;
-  return std::max(width, kNumberWidth) + 1 + kLineEnd;
+  const std::size_t width = number < 1000 ? 3 : number < 10000 ? 4 : 5;
+  return width + 1 + kLineEnd;
 }
 
 // Writes one line at `out`, which has room for it and for a whole name
-// field; returns its end. The name's field is copied whole, a copy of fixed
-// size, and the end put behind the name.
+// field; returns its end. The number and the name's field are copies of
+// fixed size; the end is put behind the name.
 char* PutLine(char* out, const ListedStation& station) {
-  char digits[kLongestNumber];
-  const char* end = std::to_chars(std::begin(digits), std::end(digits), station.Number()).ptr;
-  const auto width = static_cast<std::size_t>(end - digits);
-  for (std::size_t k = width; k < kNumberWidth; ++k) *out++ = ' ';
-  out = std::copy_n(digits, width, out);
-  *out++ = ' ';
+  const unsigned number = station.Number();
+  if (number < 1000) {
+    std::memcpy(out, kNumberTexts.Aligned[number].data(), 4);
+  } else {
+    const unsigned thousands = number / 1000;  // 1 to 65
+    if (thousands >= 10) *out++ = static_cast<char>('0' + thousands / 10);
+    *out++ = static_cast<char>('0' + thousands % 10);
+    std::memcpy(out, kNumberTexts.ZeroFilled[number % 1000].data(), 4);
+  }
+  out += 4;
   std::memcpy(out, station.NameField(), kNameMax);
   out += station.Name().size();
   *out++ = '\r';
@@ -65,7 +87,7 @@ void StationListCollector::Take(const StationRecordBytes& record) {
   const auto number = static_cast<std::uint16_t>(++taken_);
   const std::string_view name = EncodedName(record);
   if (!IsListable(name)) return;
-  stations_.Add(ListedStation(number, name));
+  stations_.Add(ListedStation(number, record));
   textSize_ += LineSizeButName(number) + name.size();
 }
 

@@ -1,6 +1,7 @@
 #include "stationlist/stations_by_name.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/prefault.h"
 
@@ -19,27 +20,45 @@ std::vector<ListedStation> PrefaultedTable(std::size_t count) {
 
 }  // namespace
 
+void StationsByName::GrowTo(std::size_t blocks) {
+  auto slots = std::make_unique_for_overwrite<ListedStation[]>(blocks * kBlock);
+  std::copy_n(slots_.get(), nextBlock_.size() * kBlock, slots.get());
+  slots_ = std::move(slots);
+  blockRoom_ = blocks;
+}
+
 void StationsByName::Reserve(std::size_t stations) {
   // Every part may leave its last block part-filled; those pages are only
   // touched when used.
-  const std::size_t blocks = (stations + kBlock - 1) / kBlock + parts_.size();
-  blocks_.reserve(blocks_.size() + blocks * kBlock);
-  PrefaultForWriting(blocks_.data() + blocks_.size(), stations * sizeof(ListedStation));
-  nextBlock_.reserve(nextBlock_.size() + blocks);
+  const std::size_t blocks = nextBlock_.size() + (stations + kBlock - 1) / kBlock + parts_.size();
+  if (blocks > blockRoom_) GrowTo(blocks);
+  nextBlock_.reserve(blocks);
+  PrefaultForWriting(slots_.get() + nextBlock_.size() * kBlock, stations * sizeof(ListedStation));
 }
 
 void StationsByName::Add(const ListedStation& station) {
   Part& part = parts_[station.Byte(0)];
   const std::size_t inBlock = part.Count % kBlock;
   if (inBlock == 0) {
+    if (nextBlock_.size() == blockRoom_) GrowTo(std::max<std::size_t>(2 * blockRoom_, 16));
     const auto block = static_cast<std::uint32_t>(nextBlock_.size());
     nextBlock_.push_back(kNoBlock);
-    blocks_.resize(blocks_.size() + kBlock);
     (part.Count == 0 ? part.FirstBlock : nextBlock_[part.LastBlock]) = block;
     part.LastBlock = block;
   }
-  blocks_[part.LastBlock * kBlock + inBlock] = station;
+  slots_[part.LastBlock * kBlock + inBlock] = station;
   ++part.Count;
+}
+
+template <class Visit>
+void StationsByName::ForEachOf(const Part& part, Visit visit) const {
+  std::size_t left = part.Count;
+  for (std::uint32_t block = part.FirstBlock; left > 0; block = nextBlock_[block]) {
+    const ListedStation* const first = slots_.get() + std::size_t{block} * kBlock;
+    const std::size_t count = std::min(left, kBlock);
+    for (std::size_t k = 0; k < count; ++k) visit(first[k]);
+    left -= count;
+  }
 }
 
 void StationsByName::ForEachPart(
@@ -50,16 +69,22 @@ void StationsByName::ForEachPart(
   std::vector<ListedStation> scratch = PrefaultedTable(largest);
   for (const Part& part : parts_) {
     if (part.Count == 0) continue;
-    ListedStation* out = stations.data();
-    std::size_t left = part.Count;
-    for (std::uint32_t block = part.FirstBlock; left > 0; block = nextBlock_[block]) {
-      const std::size_t count = std::min(left, kBlock);
-      out = std::copy_n(blocks_.begin() + block * kBlock, count, out);
-      left -= count;
+    // The first byte is the part's: from the blocks the stations go
+    // straight into order by their second, then each group is sorted on.
+    std::array<std::uint32_t, 256> size{};
+    ForEachOf(part, [&](const ListedStation& station) { ++size[station.Byte(1)]; });
+    std::array<std::uint32_t, 256> next;
+    for (std::uint32_t d = 0, at = 0; d < 256; at += size[d++]) next[d] = at;
+    ForEachOf(part,
+              [&](const ListedStation& station) { stations[next[station.Byte(1)]++] = station; });
+    std::size_t at = 0;
+    for (const std::uint32_t groupSize : size) {
+      if (groupSize > 1)
+        SortByName(std::span(stations.data() + at, groupSize),
+                   std::span(scratch.data() + at, groupSize), 2);
+      at += groupSize;
     }
-    const std::span<ListedStation> sorted(stations.data(), part.Count);
-    SortByName(sorted, std::span(scratch.data(), part.Count));
-    take(sorted);
+    take(std::span(stations.data(), part.Count));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -36,9 +37,18 @@ class StationsByName {
     std::size_t Count = 0;
   };
 
+  // Room for `blocks` blocks in all, those in use kept.
+  void GrowTo(std::size_t blocks);
+  // Calls `visit` with each station of the part, in the order they came.
+  template <class Visit>
+  void ForEachOf(const Part& part, Visit visit) const;
+
   std::array<Part, 256> parts_{};
-  std::vector<ListedStation> blocks_;     // kBlock stations a block
-  std::vector<std::uint32_t> nextBlock_;  // per block, the next of its part
+  // kBlock stations a block; slots are filled as stations come, so the
+  // room is not cleared first.
+  std::unique_ptr<ListedStation[]> slots_;
+  std::size_t blockRoom_ = 0;
+  std::vector<std::uint32_t> nextBlock_;  // per block in use, the next of its part
 };
 
 }  // namespace rally
