@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "common/atomic_file.h"
@@ -39,21 +41,16 @@ bool NameHasNul(const std::string& fileName) {
 // records among them to the sink. A chunk at a time, so that the file's
 // bytes are never held whole. Returns the bytes read.
 std::size_t ReadRecords(int fd, std::size_t maxBytes, MapRecordSink& sink) {
-  unsigned char chunk[1024 * kStationRecordSize];
+  std::array<StationRecordBytes, 1024> chunk;
   std::size_t total = 0;
   while (total < maxBytes) {
     const std::size_t wanted = std::min(sizeof chunk, maxBytes - total);
-    const long n = ReadFully(fd, chunk, wanted);
+    const long n = ReadFully(fd, chunk.data(), wanted);
     if (n < 0) RaiseRuntimeError(kErrorDiskRead, kPlaceRead);
     total += static_cast<std::size_t>(n);
     // Only the last chunk is short, and bytes after its last whole record
     // are no station.
-    for (std::size_t at = 0; at + kStationRecordSize <= static_cast<std::size_t>(n);
-         at += kStationRecordSize) {
-      StationRecordBytes record;
-      std::memcpy(record.data(), chunk + at, kStationRecordSize);
-      sink.Take(record);
-    }
+    sink.TakeAll(std::span(chunk.data(), static_cast<std::size_t>(n) / kStationRecordSize));
     if (static_cast<std::size_t>(n) < wanted) break;
   }
   return total;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ class MapRecordSink {
   // Before the first record, when the file tells its size: how many come.
   virtual void Expect(std::size_t records) { static_cast<void>(records); }
   virtual void Take(const StationRecordBytes& record) = 0;
+  // The records of one read, in file order; a sink may take them in one
+  // loop of its own, without a call per record.
+  virtual void TakeAll(std::span<const StationRecordBytes> records) {
+    for (const StationRecordBytes& record : records) Take(record);
+  }
 };
 
 // Opens and reads the map as LoadMapFile does, but hands each record to the

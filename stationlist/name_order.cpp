@@ -43,11 +43,19 @@ void SortFrom(ListedStation* from, ListedStation* other, std::size_t count, std:
       if (!endInFrom) std::copy_n(from, count, other);
       return;
     }
+    // Counts per byte value; only those from `low` to `high` occur, and
+    // only they are walked below (small groups use few of the 256).
     std::array<std::uint32_t, 256> size{};
-    for (std::size_t k = 0; k < count; ++k) ++size[from[k].Byte(position)];
+    unsigned low = 255, high = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      const unsigned digit = from[k].Byte(position);
+      ++size[digit];
+      low = std::min(low, digit);
+      high = std::max(high, digit);
+    }
     // All in one bucket: nothing to move, go on with the next byte, unless
     // the keys are equal to the end (only equal numbers could make them so).
-    if (size[from[0].Byte(position)] == count) {
+    if (low == high) {
       if (++position == ListedStation::kSize) {
         if (!endInFrom) std::copy_n(from, count, other);
         return;
@@ -55,10 +63,11 @@ void SortFrom(ListedStation* from, ListedStation* other, std::size_t count, std:
       continue;
     }
     std::array<std::uint32_t, 256> next;
-    for (std::uint32_t d = 0, at = 0; d < 256; at += size[d++]) next[d] = at;
+    for (std::uint32_t d = low, at = 0; d <= high; at += size[d++]) next[d] = at;
     for (std::size_t k = 0; k < count; ++k) other[next[from[k].Byte(position)]++] = from[k];
     std::size_t at = 0;
-    for (const std::uint32_t bucketSize : size) {
+    for (unsigned d = low; d <= high; ++d) {
+      const std::uint32_t bucketSize = size[d];
       if (bucketSize == 1 && endInFrom) from[at] = other[at];
       if (bucketSize > 1) SortFrom(other + at, from + at, bucketSize, position + 1, !endInFrom);
       at += bucketSize;
@@ -75,12 +84,36 @@ ListedStation::ListedStation(std::uint16_t number, std::string_view name) : byte
   SetLengthAndNumber(length, number);
 }
 
+namespace {
+
+// Per name length, the bytes of a key that belong to a name of that length:
+// all ones on the name, zeros behind it.
+struct NameMasks {
+  std::array<std::array<unsigned char, ListedStation::kSize>, kNameMax + 1> ForLength{};
+
+  constexpr NameMasks() {
+    for (std::size_t length = 0; length <= kNameMax; ++length)
+      for (std::size_t k = 0; k < length; ++k) ForLength[length][k] = 0xFF;
+  }
+};
+constexpr NameMasks kNameMasks;
+
+}  // namespace
+
 ListedStation::ListedStation(std::uint16_t number, const StationRecordBytes& record) {
-  // The whole field, a copy of fixed size; then the leftovers behind the
-  // name are cleared.
+  // A copy of fixed size from the name's field on, and the leftovers behind
+  // the name cleared by a mask: no loop and no branch on the length. The
+  // record holds a whole key's bytes from its name on.
+  static_assert(kNameOffset + 1 + kSize <= kStationRecordSize);
   const std::string_view name = EncodedName(record);
-  std::memcpy(bytes_.data(), name.data(), kNameMax);
-  std::memset(bytes_.data() + name.size(), 0, kNameMax + 1 - name.size());
+  const unsigned char* const mask = kNameMasks.ForLength[name.size()].data();
+  for (std::size_t at = 0; at < kSize; at += sizeof(std::uint64_t)) {
+    std::uint64_t word, keep;
+    std::memcpy(&word, name.data() + at, sizeof word);
+    std::memcpy(&keep, mask + at, sizeof keep);
+    word &= keep;
+    std::memcpy(bytes_.data() + at, &word, sizeof word);
+  }
   SetLengthAndNumber(name.size(), number);
 }
 

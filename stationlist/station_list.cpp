@@ -91,6 +91,10 @@ void StationListCollector::Take(const StationRecordBytes& record) {
   textSize_ += LineSizeButName(number) + name.size();
 }
 
+void StationListCollector::TakeAll(std::span<const StationRecordBytes> records) {
+  for (const StationRecordBytes& record : records) StationListCollector::Take(record);
+}
+
 // The old program picked the smallest remaining name N times over; a radix
 // sort gives the same lines at a cost linear in the bytes of the names.
 void StationListCollector::WriteText(const std::function<bool(std::string_view)>& put) const {
@@ -101,14 +105,18 @@ void StationListCollector::WriteText(const std::function<bool(std::string_view)>
   char* end = begin;
   bool more = true;
   stations_.ForEachPart([&](std::span<const ListedStation> part) {
+    // The line's end in a local, not in the captured variable, so that it
+    // stays in a register through the part.
+    char* at = end;
     for (const ListedStation& station : part) {
-      if (!more) return;
-      end = PutLine(end, station);
-      if (static_cast<std::size_t>(end - begin) >= kPiece) {
-        more = put({begin, static_cast<std::size_t>(end - begin)});
-        end = begin;
+      if (!more) break;
+      at = PutLine(at, station);
+      if (static_cast<std::size_t>(at - begin) >= kPiece) {
+        more = put({begin, static_cast<std::size_t>(at - begin)});
+        at = begin;
       }
     }
+    end = at;
   });
   if (more && end != begin) put({begin, static_cast<std::size_t>(end - begin)});
 }

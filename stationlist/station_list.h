@@ -24,6 +24,7 @@ class StationListCollector final : public MapRecordSink {
  public:
   void Expect(std::size_t records) override;
   void Take(const StationRecordBytes& record) override;
+  void TakeAll(std::span<const StationRecordBytes> records) override;
 
   // The contents of "stanice.txt": per station, the number right-aligned in
   // 3 columns, a blank and the name, ending with CR LF; equal names in

@@ -36,18 +36,12 @@ void StationsByName::Reserve(std::size_t stations) {
   PrefaultForWriting(slots_.get() + nextBlock_.size() * kBlock, stations * sizeof(ListedStation));
 }
 
-void StationsByName::Add(const ListedStation& station) {
-  Part& part = parts_[station.Byte(0)];
-  const std::size_t inBlock = part.Count % kBlock;
-  if (inBlock == 0) {
-    if (nextBlock_.size() == blockRoom_) GrowTo(std::max<std::size_t>(2 * blockRoom_, 16));
-    const auto block = static_cast<std::uint32_t>(nextBlock_.size());
-    nextBlock_.push_back(kNoBlock);
-    (part.Count == 0 ? part.FirstBlock : nextBlock_[part.LastBlock]) = block;
-    part.LastBlock = block;
-  }
-  slots_[part.LastBlock * kBlock + inBlock] = station;
-  ++part.Count;
+void StationsByName::StartBlock(Part& part) {
+  if (nextBlock_.size() == blockRoom_) GrowTo(std::max<std::size_t>(2 * blockRoom_, 16));
+  const auto block = static_cast<std::uint32_t>(nextBlock_.size());
+  nextBlock_.push_back(kNoBlock);
+  (part.Count == 0 ? part.FirstBlock : nextBlock_[part.LastBlock]) = block;
+  part.LastBlock = block;
 }
 
 template <class Visit>

@@ -18,7 +18,14 @@ class StationsByName {
  public:
   // Room for this many more, taken at once.
   void Reserve(std::size_t stations);
-  void Add(const ListedStation& station);
+  // Inline: it is called for every station of a map.
+  void Add(const ListedStation& station) {
+    Part& part = parts_[station.Byte(0)];
+    const std::size_t inBlock = part.Count % kBlock;
+    if (inBlock == 0) StartBlock(part);
+    slots_[std::size_t{part.LastBlock} * kBlock + inBlock] = station;
+    ++part.Count;
+  }
 
   // Hands out every station in the order of the list, a part at a time:
   // all those whose names begin with the same byte (the empty name with
@@ -37,6 +44,8 @@ class StationsByName {
     std::size_t Count = 0;
   };
 
+  // Gives the part a new last block.
+  void StartBlock(Part& part);
   // Room for `blocks` blocks in all, those in use kept.
   void GrowTo(std::size_t blocks);
   // Calls `visit` with each station of the part, in the order they came.
