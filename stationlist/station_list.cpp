@@ -109,14 +109,15 @@ void StationListCollector::WriteText(const std::function<bool(std::string_view)>
     // stays in a register through the part.
     char* at = end;
     for (const ListedStation& station : part) {
-      if (!more) break;
       at = PutLine(at, station);
       if (static_cast<std::size_t>(at - begin) >= kPiece) {
         more = put({begin, static_cast<std::size_t>(at - begin)});
         at = begin;
+        if (!more) break;
       }
     }
     end = at;
+    return more;
   });
   if (more && end != begin) put({begin, static_cast<std::size_t>(end - begin)});
 }

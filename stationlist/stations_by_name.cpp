@@ -56,7 +56,7 @@ void StationsByName::ForEachOf(const Part& part, Visit visit) const {
 }
 
 void StationsByName::ForEachPart(
-    const std::function<void(std::span<const ListedStation>)>& take) const {
+    const std::function<bool(std::span<const ListedStation>)>& take) const {
   std::size_t largest = 0;
   for (const Part& part : parts_) largest = std::max(largest, part.Count);
   std::vector<ListedStation> stations = PrefaultedTable(largest);
@@ -78,7 +78,7 @@ void StationsByName::ForEachPart(
                    std::span(scratch.data() + at, groupSize), 2);
       at += groupSize;
     }
-    take(std::span(stations.data(), part.Count));
+    if (!take(std::span(stations.data(), part.Count))) return;
   }
 }
 

@@ -29,8 +29,9 @@ class StationsByName {
 
   // Hands out every station in the order of the list, a part at a time:
   // all those whose names begin with the same byte (the empty name with
-  // the byte 0), parts in the order of that byte.
-  void ForEachPart(const std::function<void(std::span<const ListedStation>)>& take) const;
+  // the byte 0), parts in the order of that byte; stops when `take`
+  // returns false.
+  void ForEachPart(const std::function<bool(std::span<const ListedStation>)>& take) const;
 
  private:
   // A part is a chain of blocks of this many stations in one table; the
