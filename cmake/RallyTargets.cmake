@@ -87,11 +87,12 @@ function(rally_add_program name)
 endfunction()
 
 # A batch program that reads a map and ends within a few milliseconds would
-# spend about one of them resolving the C++ runtime's symbols at start;
-# linked in, the runtime costs nothing at start. Not under the sanitizers,
+# spend about one of them resolving the C++ runtime's symbols at start, and
+# a quarter more relocating its tables; linked whole (it uses no name
+# service of the C library), it starts at once. Not under the sanitizers,
 # whose own runtime wants the shared one.
 function(rally_link_runtime_in name)
   if(NOT RALLY_SANITIZE)
-    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    target_link_options(${name} PRIVATE -static)
   endif()
 endfunction()
