@@ -1,26 +1,12 @@
 # Sourced by the benchmarks.
-# best_ms RUNS COMMAND...: the shortest of RUNS runs, in milliseconds, from
-# the start of the process to its end. Bash's own clock, so the timer starts
-# no process of its own (`date` costs more than reading a map).
-best_ms() {
-  local runs=$1 best= start end took
-  shift
-  for ((k = 0; k < runs; k++)); do
-    start=${EPOCHREALTIME/[.,]/}
-    "$@"
-    end=${EPOCHREALTIME/[.,]/}
-    took=$((end - start))
-    if [ -z "$best" ] || [ "$took" -lt "$best" ]; then best=$took; fi
-  done
-  printf '%d.%03d' $((best / 1000)) $((best % 1000))
-}
-
 # best_ms_rounds RUNS ARG JOB...: the shortest of RUNS runs of each JOB (a
-# command given ARG), in milliseconds, one per JOB in their order. The jobs
+# command given ARG), in milliseconds, one per line in their order, from the
+# start of the process to its end. Bash's own clock, so the timer starts no
+# process of its own (`date` costs more than reading a map). The jobs
 # take turns, one run each per round, so that a slower or faster spell of the
 # machine falls on all of them alike and their ratios hold.
 best_ms_rounds() {
-  local runs=$1 arg=$2 start end took job k
+  local runs=$1 arg=$2 start end took job k round
   shift 2
   local -a jobs=("$@") best=()
   for ((round = 0; round < runs; round++)); do

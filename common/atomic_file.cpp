@@ -165,8 +165,7 @@ int WriteFileAtomically(const std::string& fileName, FileContents& contents,
 
 int WriteFileAtomically(const std::string& fileName, std::string_view bytes,
                         WriteDurability durability) {
-  HeldBytes contents(bytes);
-  return WriteFileAtomically(FindWriteTarget(fileName), contents, durability);
+  return WriteFileAtomically(FindWriteTarget(fileName), bytes, durability);
 }
 
 }  // namespace rally

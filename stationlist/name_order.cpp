@@ -78,12 +78,6 @@ void SortFrom(ListedStation* from, ListedStation* other, std::size_t count, std:
 
 }  // namespace
 
-ListedStation::ListedStation(std::uint16_t number, std::string_view name) : bytes_{} {
-  const std::size_t length = std::min(name.size(), kNameMax);
-  std::copy_n(name.begin(), length, bytes_.begin());
-  SetLengthAndNumber(length, number);
-}
-
 namespace {
 
 // Per name length, the bytes of a key that belong to a name of that length:
@@ -135,8 +129,7 @@ bool ListedStation::operator<(const ListedStation& other) const {
 
 void SortByName(std::span<ListedStation> stations, std::span<ListedStation> scratch,
                 std::size_t agreed) {
-  if (agreed < ListedStation::kSize)
-    SortFrom(stations.data(), scratch.data(), stations.size(), agreed, true);
+  SortFrom(stations.data(), scratch.data(), stations.size(), agreed, true);
 }
 
 }  // namespace rally

@@ -23,7 +23,6 @@ class ListedStation {
 
   // A slot to be filled; its bytes are not set.
   ListedStation() = default;
-  ListedStation(std::uint16_t number, std::string_view name);
   // The station of a map record, its name cut to the field.
   ListedStation(std::uint16_t number, const StationRecordBytes& record);
 
@@ -52,9 +51,9 @@ class ListedStation {
 
 // Puts the stations in the order of the list: by name, byte by byte as
 // unsigned values, a proper prefix before the longer name, equal names by
-// number. Their keys agree in the first `agreed` bytes; `scratch` has room
-// for as many stations. A radix sort: the cost grows with the bytes of the
-// names, never with a count of comparisons.
+// number. Their keys agree in the first `agreed` bytes (fewer than
+// ListedStation::kSize); `scratch` has room for as many stations. A radix sort: the cost grows with
+// the bytes of the names, never with a count of comparisons.
 void SortByName(std::span<ListedStation> stations, std::span<ListedStation> scratch,
                 std::size_t agreed = 0);
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/kamenicky.h"
 #include "stationlist/name_order.h"
 
 namespace rally {
@@ -17,10 +18,7 @@ bool NameLess(std::string_view a, std::string_view b) {
 }
 
 bool IsListable(std::string_view name) {
-  // Below the sentinel: empty, or a first byte below it.
-  constexpr unsigned char kSentinel = 0xFB;  // "√"
-  return name.empty() ||
-         (name.front() != '-' && static_cast<unsigned char>(name.front()) < kSentinel);
+  return !name.starts_with('-') && NameLess(name, "√"_kam);
 }
 
 namespace {

@@ -44,17 +44,6 @@ void StationsByName::StartBlock(Part& part) {
   part.LastBlock = block;
 }
 
-template <class Visit>
-void StationsByName::ForEachOf(const Part& part, Visit visit) const {
-  std::size_t left = part.Count;
-  for (std::uint32_t block = part.FirstBlock; left > 0; block = nextBlock_[block]) {
-    const ListedStation* const first = slots_.get() + std::size_t{block} * kBlock;
-    const std::size_t count = std::min(left, kBlock);
-    for (std::size_t k = 0; k < count; ++k) visit(first[k]);
-    left -= count;
-  }
-}
-
 void StationsByName::ForEachPart(
     const std::function<bool(std::span<const ListedStation>)>& take) const {
   std::size_t largest = 0;
@@ -63,22 +52,18 @@ void StationsByName::ForEachPart(
   std::vector<ListedStation> scratch = PrefaultedTable(largest);
   for (const Part& part : parts_) {
     if (part.Count == 0) continue;
-    // The first byte is the part's: from the blocks the stations go
-    // straight into order by their second, then each group is sorted on.
-    std::array<std::uint32_t, 256> size{};
-    ForEachOf(part, [&](const ListedStation& station) { ++size[station.Byte(1)]; });
-    std::array<std::uint32_t, 256> next;
-    for (std::uint32_t d = 0, at = 0; d < 256; at += size[d++]) next[d] = at;
-    ForEachOf(part,
-              [&](const ListedStation& station) { stations[next[station.Byte(1)]++] = station; });
-    std::size_t at = 0;
-    for (const std::uint32_t groupSize : size) {
-      if (groupSize > 1)
-        SortByName(std::span(stations.data() + at, groupSize),
-                   std::span(scratch.data() + at, groupSize), 2);
-      at += groupSize;
+    // The part's blocks one after another; all begin with the part's byte,
+    // so the sort starts at the second.
+    ListedStation* out = stations.data();
+    std::size_t left = part.Count;
+    for (std::uint32_t block = part.FirstBlock; left > 0; block = nextBlock_[block]) {
+      const std::size_t count = std::min(left, kBlock);
+      out = std::copy_n(slots_.get() + std::size_t{block} * kBlock, count, out);
+      left -= count;
     }
-    if (!take(std::span(stations.data(), part.Count))) return;
+    const std::span sorted(stations.data(), part.Count);
+    SortByName(sorted, std::span(scratch.data(), part.Count), 1);
+    if (!take(sorted)) return;
   }
 }
 

@@ -49,9 +49,6 @@ class StationsByName {
   void StartBlock(Part& part);
   // Room for `blocks` blocks in all, those in use kept.
   void GrowTo(std::size_t blocks);
-  // Calls `visit` with each station of the part, in the order they came.
-  template <class Visit>
-  void ForEachOf(const Part& part, Visit visit) const;
 
   std::array<Part, 256> parts_{};
   // kBlock stations a block; slots are filled as stations come, so the

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/test_support.h"
 #include "stationlist/station_list.h"
 
 namespace rally {
@@ -26,7 +27,8 @@ TEST(NameOrderTest, SortsAsAStableSortByNameLess) {
   for (const std::size_t count : {0u, 1u, 2u, 15u, 17u, 300u, 5000u, 65535u}) {
     std::vector<ListedStation> stations;
     for (std::size_t k = 0; k < count; ++k)
-      stations.emplace_back(static_cast<std::uint16_t>(k + 1), RandomName(random));
+      stations.emplace_back(static_cast<std::uint16_t>(k + 1),
+                            EncodeStationRecord(testing::MakeStation(RandomName(random))));
     std::vector<ListedStation> expected = stations;
     std::stable_sort(expected.begin(), expected.end(),
                      [](const ListedStation& a, const ListedStation& b) {
