@@ -3,9 +3,6 @@
 #include <istream>
 #include <ostream>
 
-#include "common/kamenicky.h"
-#include "common/station_record.h"
-
 namespace rally {
 
 std::string ReadAnswerLine(std::istream& in, RuntimeErrorPlace place) {
@@ -20,13 +17,6 @@ std::string ReadAnswerLine(std::istream& in, RuntimeErrorPlace place) {
 void FlushOrStop(std::ostream& out, RuntimeErrorPlace place) {
   out.flush();
   if (!out) RaiseRuntimeError(kErrorDiskWrite, place);
-}
-
-int ReportTooManyStations(std::ostream& err) {
-  err << KamenickyToUtf8("Mapa má víc než "_kam) << kMaxStationNumber
-      << KamenickyToUtf8(" stanic, nelze ji zpracovat."_kam) << '\n';
-  err.flush();
-  return 1;
 }
 
 }  // namespace rally

@@ -21,8 +21,4 @@ std::string ReadAnswerLine(std::istream& in, RuntimeErrorPlace place);
 // Writes what is pending; a write error is the run-time error stop 101.
 void FlushOrStop(std::ostream& out, RuntimeErrorPlace place);
 
-// The map holds more records than 16-bit station numbers can count: a short
-// Czech line (UTF-8) on `err`. Returns the exit status to end with.
-int ReportTooManyStations(std::ostream& err);
-
 }  // namespace rally

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/map_file.h"
+#include "rally/map/map_file.h"
 
 namespace rally::testing {
 

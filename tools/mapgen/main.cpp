@@ -12,8 +12,8 @@
 #include <string>
 
 #include "common/kamenicky.h"
-#include "common/map_file.h"
 #include "common/system_error_text.h"
+#include "rally/map/map_file.h"
 
 namespace {
 

@@ -1,0 +1,56 @@
+#include "programs/vysledky/command_line.h"
+
+#include "rally/routes/printable_text.h"
+
+namespace rally::vysledky {
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLineResult result;
+  VysledkyOptions options;
+  std::vector<std::string> operands;
+  bool optionsEnded = false;
+  std::optional<std::string> output;
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    const std::string& arg = args[k];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      operands.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg.starts_with("-o")) {
+      if (output) {
+        result.Error = "výstupní složka je zadána dvakrát";
+        return result;
+      }
+      if (arg.size() > 2) {
+        output = arg.substr(2);
+      } else if (k + 1 < args.size()) {
+        output = args[++k];
+      } else {
+        result.Error = "za -o chybí složka";
+        return result;
+      }
+    } else {
+      result.Error = "neznámá volba " + routes::PrintableText(arg);
+      return result;
+    }
+  }
+  if (operands.empty()) {
+    result.Error = "chybí mapa a trasy";
+    return result;
+  }
+  if (operands.size() == 1) {
+    result.Error = "chybí trasy";
+    return result;
+  }
+  if (output && output->empty()) {
+    result.Error = "výstupní složka nemá jméno";
+    return result;
+  }
+  options.MapFile = operands.front();
+  options.Routes.assign(operands.begin() + 1, operands.end());
+  if (output) options.OutputFolder = *output;
+  result.Options = std::move(options);
+  return result;
+}
+
+}  // namespace rally::vysledky

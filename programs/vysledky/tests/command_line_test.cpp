@@ -1,0 +1,38 @@
+#include "programs/vysledky/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace rally::vysledky {
+namespace {
+
+TEST(CommandLine, TakesTheMapTheRoutesAndAnOutputFolderAnywhere) {
+  const auto result = ParseCommandLine({"-o", "ven", "mapa.map", "a.trasa", "trasy/"});
+  ASSERT_TRUE(result.Options) << result.Error;
+  EXPECT_EQ(result.Options->MapFile, "mapa.map");
+  EXPECT_EQ(result.Options->Routes, (std::vector<std::string>{"a.trasa", "trasy/"}));
+  EXPECT_EQ(result.Options->OutputFolder, "ven");
+  const auto joined = ParseCommandLine({"mapa.map", "a.trasa", "-oven", "--", "-b.trasa"});
+  ASSERT_TRUE(joined.Options) << joined.Error;
+  EXPECT_EQ(joined.Options->OutputFolder, "ven");
+  EXPECT_EQ(joined.Options->Routes, (std::vector<std::string>{"a.trasa", "-b.trasa"}));
+  EXPECT_EQ(ParseCommandLine({"mapa.map", "a.trasa"}).Options->OutputFolder, ".");
+}
+
+TEST(CommandLine, SaysWhatIsWrongInOneLine) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "chybí mapa a trasy"},
+      {{"mapa.map"}, "chybí trasy"},
+      {{"mapa.map", "a.trasa", "-o"}, "za -o chybí složka"},
+      {{"mapa.map", "a.trasa", "-o", "x", "-o", "y"}, "výstupní složka je zadána dvakrát"},
+      {{"mapa.map", "a.trasa", "-x\x1b"}, "neznámá volba -x\xEF\xBF\xBD"},
+      {{"mapa.map", "a.trasa", "-o", ""}, "výstupní složka nemá jméno"},
+  };
+  for (const auto& [args, error] : cases) {
+    const auto result = ParseCommandLine(args);
+    EXPECT_FALSE(result.Options);
+    EXPECT_EQ(result.Error, error);
+  }
+}
+
+}  // namespace
+}  // namespace rally::vysledky

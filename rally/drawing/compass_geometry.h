@@ -1,0 +1,28 @@
+// The compass geometry of the directions, in km on the drawing's plane.
+#pragma once
+
+#include <cstddef>
+
+namespace rally::mapdraw {
+
+// A point or offset in km, x to the east, y to the north.
+struct Vec2 {
+  double X = 0;
+  double Y = 0;
+};
+
+inline Vec2 operator+(Vec2 a, Vec2 b) {
+  return {a.X + b.X, a.Y + b.Y};
+}
+inline Vec2 operator-(Vec2 a, Vec2 b) {
+  return {a.X - b.X, a.Y - b.Y};
+}
+inline Vec2 operator*(double k, Vec2 a) {
+  return {k * a.X, k * a.Y};
+}
+double Length(Vec2 v);
+
+// The unit step of direction 1..8 (north first, clockwise).
+Vec2 DirectionUnit(std::size_t direction);
+
+}  // namespace rally::mapdraw

@@ -1,0 +1,219 @@
+#include "rally/routes/route_file.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "common/numbers.h"
+#include "common/system_error_text.h"
+#include "common/whole_file.h"
+#include "rally/routes/printable_text.h"
+#include "rally/routes/route_syntax.h"
+
+namespace rally::routes {
+
+namespace {
+
+// "9", "9 a 48", "9, 12 a 48"
+std::string NumberList(const std::vector<std::uint16_t>& numbers) {
+  std::string list;
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    if (k > 0) list += (k + 1 == numbers.size()) ? " a " : ", ";
+    list += std::to_string(numbers[k]);
+  }
+  return list;
+}
+
+// The slot of `from` that the scorer's direction key would follow to `to`:
+// the first direction, north first, with a distance; 0 when there is none.
+std::uint8_t DirectionTowards(const StationTable& map, std::uint16_t from, std::uint16_t to) {
+  const StationRecord& record = map.Records[from];
+  for (std::size_t d = 1; d <= kDirectionCount; ++d) {
+    const StationLink& link = record.Link(d);
+    if (link.DistanceKm != 0 && link.Neighbour == to) return static_cast<std::uint8_t>(d);
+  }
+  return 0;
+}
+
+class RouteWalk {
+ public:
+  RouteWalk(const StationIndex& stations, std::vector<RouteError>& errors)
+      : stations_(stations), errors_(errors) {}
+
+  ParticipantRoute Walk(const RouteSyntax& syntax) {
+    ParticipantRoute route;
+    if (!syntax.Name || syntax.Name->Text.empty()) {
+      if (syntax.Name)
+        Error(*syntax.Name, "Chybí jméno účastníka.");
+      else
+        Error(1, 1, "Chybí jméno účastníka (řádek Jméno:).");
+    } else {
+      route.Name = TidyName(syntax.Name->Text);
+    }
+    if (syntax.Bonus) route.Bonus = ReadBonus(*syntax.Bonus);
+
+    if (!syntax.Start) {
+      if (syntax.Rides.empty())
+        Error(1, 1, "Chybí start (řádek Start:).");
+      else
+        Error(syntax.Rides.front().ClassWord, "Chybí start (řádek Start:).");
+    } else if (syntax.Start->Text.empty()) {
+      Error(*syntax.Start, "Chybí startovní stanice.");
+    } else if (const auto start = Station(*syntax.Start)) {
+      route.StartStation = *start;
+      current_ = *start;
+    }
+    if (syntax.Rides.empty()) Error(1, 1, "Trasa nemá žádnou jízdu (řádek Os:, Sp: nebo R:).");
+
+    for (const RideSyntax& ride : syntax.Rides) route.Rides.push_back(WalkRide(ride));
+    return route;
+  }
+
+ private:
+  void Error(std::size_t line, std::size_t column, std::string message) {
+    errors_.push_back({"", line, column, std::move(message)});
+  }
+  void Error(const PlacedText& at, std::string message) {
+    Error(at.Line, at.Column(), std::move(message));
+  }
+
+  // Runs of blanks become one space; control characters cannot pass.
+  static std::string TidyName(std::string_view written) {
+    std::string name;
+    for (char c : written) {
+      if (c == ' ' || c == '\t') {
+        if (!name.empty() && name.back() != ' ') name += ' ';
+      } else {
+        name += c;
+      }
+    }
+    return PrintableText(name);
+  }
+
+  std::int64_t ReadBonus(const PlacedText& bonus) {
+    const auto value = ParseWholeNumber(bonus.Text);
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max()) {
+      Error(bonus, "Bonifikace musí být celé číslo od -2147483648 do 2147483647.");
+      return 0;
+    }
+    return *value;
+  }
+
+  // "." or, for a text that differs from stations only in its accents,
+  // "; myslíte stanici Kolín (5)?"
+  std::string Suggestion(const std::vector<std::uint16_t>& similar) const {
+    if (similar.empty()) return ".";
+    std::string text = "; myslíte stanici ";
+    for (std::size_t k = 0; k < similar.size(); ++k) {
+      if (k > 0) text += ", nebo ";
+      text += stations_.DisplayName(similar[k]) + " (" + std::to_string(similar[k]) + ")";
+    }
+    return text + "?";
+  }
+
+  std::optional<std::uint16_t> Station(const PlacedText& entry) {
+    const StationMatch& match = stations_.Find(entry.Text);
+    switch (match.Result) {
+      case StationMatch::Kind::Found:
+        return match.Station;
+      case StationMatch::Kind::Unknown:
+        Error(entry, "Neznámá stanice " + QuotedText(entry.Text) + Suggestion(match.Candidates));
+        break;
+      case StationMatch::Kind::Ambiguous:
+        Error(entry, QuotedText(entry.Text) + " není jednoznačné: odpovídají mu stanice " +
+                         NumberList(match.Candidates) + "; napište číslo stanice.");
+        break;
+      case StationMatch::Kind::NoSuchNumber: {
+        const std::size_t count = stations_.Map().StationCount;
+        Error(entry, "Stanice číslo " + PrintableText(entry.Text) + " v mapě není" +
+                         (count == 0 ? std::string("; mapa je prázdná.")
+                                     : "; čísla stanic jsou 1 až " + std::to_string(count) + "."));
+        break;
+      }
+    }
+    return std::nullopt;
+  }
+
+  RouteRide WalkRide(const RideSyntax& ride) {
+    RouteRide walked;
+    walked.Train = ride.Train;
+    walked.Stations.push_back(current_);
+    if (ride.Entries.empty()) Error(ride.ClassWord, "Jízda nemá žádnou stanici.");
+    bool first = true;
+    for (const PlacedText& entry : ride.Entries) {
+      const std::optional<std::uint16_t> next = Station(entry);
+      const bool namesItsStart = first && next && *next == current_ && current_ != 0;
+      first = false;
+      if (!next) {
+        current_ = 0;  // the way on is unknown: the next station found goes on from there
+        continue;
+      }
+      if (namesItsStart) continue;
+      if (current_ != 0) Step(entry, *next, walked);
+      current_ = *next;
+    }
+    if (walked.Directions.empty() && ride.Entries.size() == 1 && current_ != 0 &&
+        walked.Stations.front() == current_)
+      Error(ride.ClassWord, "Jízda nemá žádný úsek: uvádí jen stanici, ze které vyjíždí.");
+    return walked;
+  }
+
+  void Step(const PlacedText& entry, std::uint16_t next, RouteRide& ride) {
+    const StationTable& map = stations_.Map();
+    const std::uint8_t direction = DirectionTowards(map, current_, next);
+    if (direction == 0) {
+      std::string message = stations_.DisplayName(current_) + " a " + stations_.DisplayName(next) +
+                            " nejsou spojeny.";
+      if (DirectionTowards(map, next, current_) != 0)
+        message += " Spoj zná jen stanice " + stations_.DisplayName(next) + " (" +
+                   std::to_string(next) + "), ne stanice " + stations_.DisplayName(current_) +
+                   " (" + std::to_string(current_) + "); opravte mapu.";
+      Error(entry, std::move(message));
+      return;
+    }
+    if (++legs_ == kMaxRouteLegs + 1)
+      Error(entry, "Trasa má víc než " + std::to_string(kMaxRouteLegs) + " úseků.");
+    ride.Stations.push_back(next);
+    ride.Directions.push_back(direction);
+  }
+
+  const StationIndex& stations_;
+  std::vector<RouteError>& errors_;
+  std::uint16_t current_ = 0;  // 0: not known
+  std::size_t legs_ = 0;
+};
+
+}  // namespace
+
+std::string RouteError::Text() const {
+  std::string text = PrintableText(FileName);
+  if (Line != 0) text += ", řádek " + std::to_string(Line) + ", sloupec " + std::to_string(Column);
+  return text + ": " + Message;
+}
+
+RouteFileResult ParseRouteText(std::string_view text, const std::string& fileName,
+                               const StationIndex& stations) {
+  RouteFileResult result;
+  const RouteSyntax syntax = ReadRouteSyntax(text, result.Errors);
+  ParticipantRoute route = RouteWalk(stations, result.Errors).Walk(syntax);
+  std::stable_sort(result.Errors.begin(), result.Errors.end(),
+                   [](const RouteError& a, const RouteError& b) {
+                     return a.Line != b.Line ? a.Line < b.Line : a.Column < b.Column;
+                   });
+  for (RouteError& error : result.Errors) error.FileName = fileName;
+  if (result.Errors.empty()) result.Route = std::move(route);
+  return result;
+}
+
+RouteFileResult ReadRouteFile(const std::string& fileName, const StationIndex& stations) {
+  std::string text;
+  if (const int err = ReadWholeFile(fileName, text)) {
+    RouteFileResult result;
+    result.Errors.push_back(
+        {fileName, 0, 0, "Nelze přečíst soubor: " + SystemErrorTextUtf8(err) + "."});
+    return result;
+  }
+  return ParseRouteText(text, fileName, stations);
+}
+
+}  // namespace rally::routes

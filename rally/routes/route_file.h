@@ -1,0 +1,77 @@
+// Route files: a participant's route written by a person in a text editor,
+// read against a map into the participant's rides.
+//
+//   # comments run from # to the end of the line
+//   Jméno: Jana Nováková
+//   Start: Praha hl. n.
+//   Os: Úvaly, Český Brod, Pečky, Kolín
+//   Sp: Přelouč, Pardubice hl. n.
+//   R: Hradec Králové hl.n.
+//   Bonifikace: 10
+//
+// UTF-8, one participant a file. Each ride line names its train class (Os,
+// Sp, R) and the stations reached one link after another from where the
+// previous ride ended; it may name its own first station too. A line that
+// ends with a comma goes on on the next line. A station is its number, its
+// name or its abbreviation (case and blanks do not count). A step from A to B
+// follows a link that A's own record holds towards B (the first direction,
+// north first, whose distance is not 0), as the scorer's direction keys do; a
+// link that only B's record holds is reported as a fault of the map.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rally/map/map_file.h"
+#include "rally/routes/station_index.h"
+
+namespace rally::routes {
+
+inline constexpr std::size_t kMaxRouteLegs = 250;
+
+enum class TrainKind { Stopping, SemiFast, Express };  // "Os", "Sp", "R "
+
+struct RouteRide {
+  TrainKind Train = TrainKind::Stopping;
+  // The station the ride starts from, then each station reached.
+  std::vector<std::uint16_t> Stations;
+  // Directions[k] (1 to 8) is the slot of Stations[k] that leads to Stations[k + 1].
+  std::vector<std::uint8_t> Directions;
+};
+
+struct ParticipantRoute {
+  std::string Name;  // UTF-8, as written
+  std::uint16_t StartStation = 0;
+  std::vector<RouteRide> Rides;
+  std::int64_t Bonus = 0;
+};
+
+// A fault with its place; Line and Column count from 1 (Column in
+// characters), both 0 for a fault of the whole file.
+struct RouteError {
+  std::string FileName;
+  std::size_t Line = 0;
+  std::size_t Column = 0;
+  std::string Message;  // Czech, UTF-8
+
+  // "jana.trasa, řádek 4, sloupec 12: Kolín a Pardubice hl. n. nejsou spojeny."
+  std::string Text() const;
+};
+
+// Either a route (no errors) or the errors, in the order of the file.
+struct RouteFileResult {
+  std::optional<ParticipantRoute> Route;
+  std::vector<RouteError> Errors;
+};
+
+// Reads a route from its text; `fileName` only names it in the errors.
+RouteFileResult ParseRouteText(std::string_view text, const std::string& fileName,
+                               const StationIndex& stations);
+
+// Reads the named route file; a file that cannot be read is an error of it.
+RouteFileResult ReadRouteFile(const std::string& fileName, const StationIndex& stations);
+
+}  // namespace rally::routes

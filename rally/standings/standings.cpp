@@ -1,0 +1,58 @@
+#include "rally/standings/standings.h"
+
+#include <unicode/coll.h>
+#include <unicode/sortkey.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace rally::vysledky {
+
+namespace {
+
+// Sort keys once per name, so ranking many participants compares bytes.
+std::vector<std::string> CzechSortKeys(const std::vector<ScoredParticipant>& participants) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::Collator> collator(
+      icu::Collator::createInstance(icu::Locale("cs", "CZ"), status));
+  std::vector<std::string> keys;
+  keys.reserve(participants.size());
+  for (const ScoredParticipant& participant : participants) {
+    if (U_FAILURE(status)) {
+      keys.push_back(participant.Name);  // without ICU's data, byte order at least
+      continue;
+    }
+    const icu::UnicodeString name = icu::UnicodeString::fromUTF8(participant.Name);
+    icu::CollationKey key;
+    collator->getCollationKey(name, key, status);
+    std::int32_t length = 0;
+    const std::uint8_t* bytes = key.getByteArray(length);
+    keys.emplace_back(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+  }
+  return keys;
+}
+
+}  // namespace
+
+std::vector<StandingsPlace> RankParticipants(const std::vector<ScoredParticipant>& participants) {
+  const std::vector<std::string> keys = CzechSortKeys(participants);
+  std::vector<std::size_t> order(participants.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (participants[a].Total != participants[b].Total)
+      return participants[a].Total > participants[b].Total;
+    return keys[a] < keys[b];
+  });
+  std::vector<StandingsPlace> places;
+  places.reserve(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const ScoredParticipant& participant = participants[order[k]];
+    const bool tie = k > 0 && places.back().Participant->Total == participant.Total;
+    places.push_back({tie ? places.back().Rank : k + 1, &participant});
+  }
+  return places;
+}
+
+}  // namespace rally::vysledky

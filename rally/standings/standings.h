@@ -1,0 +1,22 @@
+// The order of the standings: by total, highest first; equal totals share a
+// rank and are listed by name in Czech alphabetical order.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "rally/scoring/scored_participant.h"
+
+namespace rally::vysledky {
+
+struct StandingsPlace {
+  std::size_t Rank = 0;  // 1, 2, 2, 4 ...: a tie takes the places it fills
+  const ScoredParticipant* Participant = nullptr;
+};
+
+// Participants with the same total and a name that Czech order cannot tell
+// apart keep the order in which they were given. The places point into
+// `participants`.
+std::vector<StandingsPlace> RankParticipants(const std::vector<ScoredParticipant>& participants);
+
+}  // namespace rally::vysledky

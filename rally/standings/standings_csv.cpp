@@ -1,0 +1,53 @@
+#include "rally/standings/standings_csv.h"
+
+#include "rally/standings/standings_columns.h"
+
+namespace rally::vysledky {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string Field(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// Participants choose their names; a spreadsheet must not run one.
+std::string NameField(std::string_view name) {
+  const bool formulaLike =
+      !name.empty() && std::string_view("=+-@\t").find(name.front()) != std::string_view::npos;
+  std::string text;
+  if (formulaLike) text += '\'';
+  text.append(name);
+  return Field(text);
+}
+
+}  // namespace
+
+std::string StandingsCsv(const std::vector<StandingsPlace>& places) {
+  std::string csv;
+  for (std::size_t k = 0; k < kStandingsHeaders.size(); ++k) {
+    if (k > 0) csv += ',';
+    csv += Field(kStandingsHeaders[k]);
+  }
+  csv += kLineEnd;
+  for (const StandingsPlace& place : places) {
+    csv += std::to_string(place.Rank);
+    csv += ',';
+    csv += NameField(place.Participant->Name);
+    for (const std::int64_t figure : StandingsFigures(*place.Participant)) {
+      csv += ',';
+      csv += std::to_string(figure);
+    }
+    csv += kLineEnd;
+  }
+  return csv;
+}
+
+}  // namespace rally::vysledky

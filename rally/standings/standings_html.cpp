@@ -1,0 +1,164 @@
+#include "rally/standings/standings_html.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "common/xml_text.h"
+#include "rally/standings/standings_columns.h"
+
+namespace rally::vysledky {
+
+namespace {
+
+constexpr std::string_view kStyle =
+    "body{font-family:system-ui,-apple-system,\"Segoe UI\",sans-serif;line-height:1.4;"
+    "max-width:64em;margin:0 auto;padding:0 .8em 2em;color:#111;background:#fff}"
+    "h1{font-size:1.5em}h2{font-size:1.15em;margin:1.6em 0 .3em}"
+    ".posun{overflow-x:auto;-webkit-overflow-scrolling:touch}"
+    "table{border-collapse:collapse;margin:.4em 0}"
+    "th,td{padding:.3em .6em;border-bottom:1px solid #ccc;text-align:left;vertical-align:top}"
+    "th{background:#eee}"
+    ".cislo{text-align:right;font-variant-numeric:tabular-nums}td.cislo{white-space:nowrap}"
+    ".vlak{display:inline-block;min-width:1.6em;text-align:center;color:#fff;"
+    "font-weight:bold;border-radius:.2em;padding:0 .25em}"
+    ".os{background:#000}.sp{background:#00a}.r{background:#a00}"
+    "figure{margin:1em 0}svg{max-width:100%;height:auto}"
+    // On a phone the tables get smaller type and the map stays large
+    // enough to read, panned sideways.
+    "@media (max-width:36em){body{padding:0 .4em 1em}table{font-size:.9em}"
+    "th,td{padding:.25em .3em}figure svg{width:48em;max-width:none !important}}";
+
+// Every station's name as the page shows it, made once: a page of many
+// long routes names the same stations again and again.
+std::vector<std::string> StationNames(const StationTable& map) {
+  std::vector<std::string> names;
+  names.reserve(map.Records.size());
+  for (const StationRecord& record : map.Records) names.push_back(XmlFromKamenicky(record.Name()));
+  return names;
+}
+
+// The class as karot shows it: white on the colour of its ride lines.
+std::string_view TrainBadge(routes::TrainKind train) {
+  switch (train) {
+    case routes::TrainKind::Stopping:
+      return "<span class=\"vlak os\">Os</span>";
+    case routes::TrainKind::SemiFast:
+      return "<span class=\"vlak sp\">Sp</span>";
+    case routes::TrainKind::Express:
+      return "<span class=\"vlak r\">R</span>";
+  }
+  return {};
+}
+
+// The page is tens of megabytes for thousands of participants: every piece
+// is appended in place, with no text made on the side.
+void AppendNumber(std::string& page, std::int64_t value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  page.append(digits, end);
+}
+
+void AppendNumberCell(std::string& page, std::int64_t value, std::string_view cell = "td") {
+  page.append("<").append(cell).append(" class=\"cislo\">");
+  AppendNumber(page, value);
+  page.append("</").append(cell).append(">");
+}
+
+void AppendStandingsTable(std::string& page, const std::vector<StandingsPlace>& places) {
+  page += "<div class=\"posun\"><table id=\"poradi\">\n<thead><tr>";
+  for (std::size_t k = 0; k < kStandingsHeaders.size(); ++k)
+    page.append(k == 1 ? "<th>" : "<th class=\"cislo\">")
+        .append(kStandingsHeaders[k])
+        .append("</th>");
+  page += "</tr></thead>\n<tbody>\n";
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const ScoredParticipant& p = *places[k].Participant;
+    page += "<tr><td class=\"cislo\">";
+    AppendNumber(page, static_cast<std::int64_t>(places[k].Rank));
+    page += ".</td><td><a href=\"#u";
+    AppendNumber(page, static_cast<std::int64_t>(k + 1));
+    page.append("\">").append(XmlFromUtf8(p.Name)).append("</a></td>");
+    for (const std::int64_t figure : StandingsFigures(p)) AppendNumberCell(page, figure);
+    page += "</tr>\n";
+  }
+  page += "</tbody>\n</table></div>\n";
+}
+
+void AppendRides(std::string& page, const StandingsPlace& place, std::size_t anchor,
+                 const std::vector<std::string>& names) {
+  const ScoredParticipant& p = *place.Participant;
+  page += "<section id=\"u";
+  AppendNumber(page, static_cast<std::int64_t>(anchor));
+  page += "\">\n<h2>";
+  AppendNumber(page, static_cast<std::int64_t>(place.Rank));
+  page.append(". ").append(XmlFromUtf8(p.Name)).append("</h2>\n");
+  page.append("<p>Start: ").append(names[p.StartStation]).append("</p>\n");
+  page +=
+      "<div class=\"posun\"><table class=\"jizdy\">\n<thead><tr><th>Jízda</th><th>Vlak</th>"
+      "<th class=\"cislo\">km</th><th class=\"cislo\">Započtené km</th>"
+      "<th class=\"cislo\">Body</th></tr></thead>\n<tbody>\n";
+  for (const ScoredRide& ride : p.Rides) {
+    page += "<tr><td>";
+    for (std::size_t k = 0; k < ride.Stations.size(); ++k) {
+      if (k > 0) page += " – ";
+      page += names[ride.Stations[k]];
+    }
+    page.append("</td><td>").append(TrainBadge(ride.Train)).append("</td>");
+    AppendNumberCell(page, ride.Km);
+    AppendNumberCell(page, ride.CountedKm);
+    AppendNumberCell(page, ride.Points);
+    page += "</tr>\n";
+  }
+  page += "</tbody>\n<tfoot><tr><th>Celkem</th><th></th>";
+  AppendNumberCell(page, p.Km, "th");
+  AppendNumberCell(page, p.CountedKm, "th");
+  AppendNumberCell(page, p.Points, "th");
+  page += "</tr></tfoot>\n</table></div>\n<p>Bonifikace: ";
+  AppendNumber(page, p.Bonus);
+  page += ", celkem bodů: ";
+  AppendNumber(page, p.Total);
+  page += "</p>\n</section>\n";
+}
+
+}  // namespace
+
+std::string StandingsHtml(const std::vector<StandingsPlace>& places, const StationTable& map,
+                          std::string_view mapSvg) {
+  const std::vector<std::string> names = StationNames(map);
+  std::size_t longestName = 0;
+  for (const std::string& name : names) longestName = std::max(longestName, name.size());
+  // Room for the whole page at once: a guess too low would move tens of
+  // megabytes, one too high costs only address space never touched.
+  std::size_t room = 8192 + mapSvg.size();
+  for (const StandingsPlace& place : places) {
+    room += 2048 + 4 * place.Participant->Name.size();
+    for (const ScoredRide& ride : place.Participant->Rides)
+      room += 512 + (longestName + 8) * ride.Stations.size();
+  }
+  std::string page;
+  page.reserve(room);
+  page +=
+      "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\" />\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
+      "<title>Výsledky – KORESPONDENČNÍ A ŽELEZNIČNÍ RALLYE</title>\n<style>";
+  page += kStyle;
+  page +=
+      "</style>\n</head>\n<body>\n<h1>Výsledky</h1>\n<p>KORESPONDENČNÍ A ŽELEZNIČNÍ RALLYE</p>\n";
+  AppendStandingsTable(page, places);
+  if (places.empty()) page += "<p>Žádný účastník nebyl hodnocen.</p>\n";
+  if (!mapSvg.empty()) {
+    page += "<figure class=\"mapa\">\n<div class=\"posun\">";
+    page += mapSvg;
+    page += "</div>\n<figcaption>Trasy účastníků, očíslované v pořadí tabulky";
+    if (places.size() > kRoutesOnTheMap)
+      page += " (na mapě je prvních " + std::to_string(kRoutesOnTheMap) + ")";
+    page +=
+        ": <span class=\"vlak os\">Os</span> osobní, <span class=\"vlak sp\">Sp</span> spěšný, "
+        "<span class=\"vlak r\">R</span> rychlík.</figcaption>\n</figure>\n";
+  }
+  for (std::size_t k = 0; k < places.size(); ++k) AppendRides(page, places[k], k + 1, names);
+  page += "</body>\n</html>\n";
+  return page;
+}
+
+}  // namespace rally::vysledky

@@ -1,0 +1,16 @@
+// The standings as a UTF-8 text table for standard output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rally/standings/standings.h"
+
+namespace rally::vysledky {
+
+// A header row and one row a participant; columns two blanks apart, names
+// left-aligned and numbers right-aligned by the width they take on a
+// terminal. Every line ends with a line feed.
+std::string StandingsText(const std::vector<StandingsPlace>& places);
+
+}  // namespace rally::vysledky

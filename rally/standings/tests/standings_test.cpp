@@ -1,0 +1,74 @@
+#include "rally/standings/standings.h"
+
+#include <gtest/gtest.h>
+
+#include "rally/standings/standings_csv.h"
+#include "rally/standings/standings_text.h"
+
+namespace rally::vysledky {
+namespace {
+
+ScoredParticipant Participant(std::string name, std::int64_t points, std::int64_t bonus = 0) {
+  ScoredParticipant p;
+  p.Name = std::move(name);
+  p.Km = points / 6;
+  p.CountedKm = points / 6;
+  p.Points = points;
+  p.Bonus = bonus;
+  p.Total = points + bonus;
+  return p;
+}
+
+std::vector<std::pair<std::size_t, std::string>> RanksAndNames(
+    const std::vector<StandingsPlace>& places) {
+  std::vector<std::pair<std::size_t, std::string>> out;
+  for (const StandingsPlace& place : places) out.emplace_back(place.Rank, place.Participant->Name);
+  return out;
+}
+
+TEST(Standings, HighestTotalFirstAndEqualTotalsShareARank) {
+  const std::vector<ScoredParticipant> participants = {
+      Participant("Adam", 300), Participant("Eva", 390, 10), Participant("Bára", 400),
+      Participant("Cyril", 530), Participant("Dana", -20)};
+  const std::vector<std::pair<std::size_t, std::string>> expected = {
+      {1, "Cyril"}, {2, "Bára"}, {2, "Eva"}, {4, "Adam"}, {5, "Dana"}};
+  EXPECT_EQ(RanksAndNames(RankParticipants(participants)), expected);
+}
+
+TEST(Standings, ATieIsListedInCzechAlphabeticalOrder) {
+  // Byte order would put Chalupa first and Čermák last.
+  const std::vector<ScoredParticipant> participants = {
+      Participant("Ivan", 100),   Participant("Chalupa", 100), Participant("Čermák", 100),
+      Participant("Hrubý", 100),  Participant("cibulka", 100), Participant("Dvořák", 100),
+      Participant("Cibulka", 100)};
+  std::vector<std::string> names;
+  for (const StandingsPlace& place : RankParticipants(participants)) {
+    EXPECT_EQ(place.Rank, 1u);
+    names.push_back(place.Participant->Name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"cibulka", "Cibulka", "Čermák", "Dvořák", "Hrubý",
+                                             "Chalupa", "Ivan"}));
+}
+
+TEST(Standings, TheTextTableAlignsByCharactersNotBytes) {
+  const std::vector<ScoredParticipant> participants = {Participant("Řehoř Čížek", 66000, -5),
+                                                       Participant("Jan", 12)};
+  EXPECT_EQ(StandingsText(RankParticipants(participants)),
+            "Pořadí  Jméno           km  Započtené km  Body za jízdy  Bonifikace  Celkem\n"
+            "    1.  Řehoř Čížek  11000         11000          66000          -5   65995\n"
+            "    2.  Jan              2             2             12           0      12\n");
+}
+
+TEST(Standings, TheCsvFileQuotesWhatItMustAndRunsNoFormula) {
+  const std::vector<ScoredParticipant> participants = {Participant("Novák, Jan", 60),
+                                                       Participant("Jana \"Rychlá\"", 30),
+                                                       Participant("=HYPERLINK(\"x\")", 6)};
+  EXPECT_EQ(StandingsCsv(RankParticipants(participants)),
+            "Pořadí,Jméno,km,Započtené km,Body za jízdy,Bonifikace,Celkem\r\n"
+            "1,\"Novák, Jan\",10,10,60,0,60\r\n"
+            "2,\"Jana \"\"Rychlá\"\"\",5,5,30,0,30\r\n"
+            "3,\"'=HYPERLINK(\"\"x\"\")\",1,1,6,0,6\r\n");
+}
+
+}  // namespace
+}  // namespace rally::vysledky
