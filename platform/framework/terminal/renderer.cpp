@@ -3,12 +3,12 @@
 #include <array>
 
 #include "common/kamenicky.h"
-#include "platform/terminal/colours.h"
 
 namespace rally::ui {
 namespace {
 
-// Kamenický byte to the UTF-8 of its display glyph.
+// Kamenický byte to the UTF-8 of its display glyph; each glyph fills one
+// cell, so the cursor steps one column per glyph.
 const std::array<std::string, 256>& Glyphs() {
   static const std::array<std::string, 256> glyphs = [] {
     std::array<std::string, 256> table;
@@ -18,47 +18,49 @@ const std::array<std::string, 256>& Glyphs() {
   return glyphs;
 }
 
-int Foreground(int attr) {
+int TextColour(std::uint8_t attr) {
   return attr & 0x0F;
 }
-int Background(int attr) {
+int BackgroundColour(std::uint8_t attr) {
   return (attr >> 4) & 0x07;
+}
+
+// The same on the terminal: bytes with one glyph (0x00 and the space, the
+// two section signs) and attributes that differ only in the bit a
+// background does not show look alike.
+bool LookAlike(const TCell& a, const TCell& b) {
+  return kKamenickyGlyphs[a.Char] == kKamenickyGlyphs[b.Char] &&
+         TextColour(a.Attr) == TextColour(b.Attr) &&
+         BackgroundColour(a.Attr) == BackgroundColour(b.Attr);
 }
 
 }  // namespace
 
 void TRenderer::Invalidate() {
   Known = false;
-  CursorX = CursorY = -1;
-  ColourSent = -1;
+  Cursor = {};
+  Colours.Forget();
   CursorShown = -1;
   CursorShape = -1;
 }
 
-void TRenderer::MoveTo(std::string& out, int x, int y) {
-  if (x == CursorX && y == CursorY) return;
-  if (y == CursorY && CursorX >= 0) {
-    out += "\x1b[" + std::to_string(x + 1) + "G";
-  } else {
-    out += "\x1b[" + std::to_string(y + 1) + ";" + std::to_string(x + 1) + "H";
+std::optional<std::string> TRenderer::Reprint(int y, int from, int to) const {
+  // Longer than the longest relative move, a reprint never wins.
+  constexpr std::size_t kWorthIt = 5;
+  std::string out;
+  for (int x = from; x < to; ++x) {
+    const TCell& cell = Shown.At(x, y);
+    if (!Colours.InForce(TextColour(cell.Attr), BackgroundColour(cell.Attr))) return std::nullopt;
+    out += Glyphs()[cell.Char];
+    if (out.size() > kWorthIt) return std::nullopt;
   }
-  CursorX = x;
-  CursorY = y;
+  return out;
 }
 
-void TRenderer::SetColour(std::string& out, std::uint8_t attr) {
-  const int shown = ColourSent;
-  if (shown >= 0 && Foreground(shown) == Foreground(attr) && Background(shown) == Background(attr))
-    return;
-  out += "\x1b[";
-  if (shown < 0 || Foreground(shown) != Foreground(attr)) {
-    out += std::to_string(term::SgrForeground(Foreground(attr)));
-    if (shown < 0 || Background(shown) != Background(attr)) out += ";";
-  }
-  if (shown < 0 || Background(shown) != Background(attr))
-    out += std::to_string(term::SgrBackground(Background(attr)));
-  out += "m";
-  ColourSent = attr;
+void TRenderer::MoveTo(std::string& out, int x, int y) {
+  out += term::ShortestMove(Cursor, y, x,
+                            [this](int row, int from, int to) { return Reprint(row, from, to); });
+  Cursor = {y, x};
 }
 
 void TRenderer::PlaceCursor(std::string& out, const TScreenCursor& cursor) {
@@ -80,20 +82,21 @@ std::string TRenderer::Render(const TScreenBuffer& screen) {
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
       const TCell& cell = screen.At(x, y);
-      if (Known && cell == Shown.At(x, y)) {
+      if (Known && LookAlike(cell, Shown.At(x, y))) {
         ++Last.CellsSkipped;
         continue;
       }
       MoveTo(out, x, y);
-      SetColour(out, cell.Attr);
+      out += Colours.Switch(TextColour(cell.Attr), BackgroundColour(cell.Attr));
       out += glyphs[cell.Char];
-      // Past the last column the terminal waits to wrap: the next cell
-      // always needs a move.
-      ++CursorX;
+      Shown.At(x, y) = cell;
+      // After the last column the terminal waits to wrap: the column is
+      // not to be relied on.
+      Cursor = {y, x + 1 < kScreenWidth ? x + 1 : -1};
       ++Last.CellsWritten;
     }
   }
-  Shown = screen;
+  Shown.Cursor = screen.Cursor;
   Known = true;
   PlaceCursor(out, screen.Cursor);
   Last.Bytes = out.size();

@@ -1,17 +1,19 @@
 // Turns the screen model into terminal output: only the cells that changed
 // since the last frame, one string per frame (the presenter writes it with
-// one write call). Cursor moves are CUP across rows, CHA within a row, none
-// when the next changed cell follows the last one written; SGR only where the
-// colour changes (PC colours mapped to the ANSI order). Every byte shows as
-// its glyph: nothing from the screen model reaches the terminal as a control
-// code.
+// one write call). It keeps what the terminal shows, the colours in force
+// and where the cursor is, and reaches each changed cell by the shortest
+// move (see platform/terminal/cursor_moves.h); SGR only for the colour that
+// differs. Every byte shows as its glyph: nothing from the screen model
+// reaches the terminal as a control code.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/framework/screen_buffer.h"
+#include "platform/terminal/colour_state.h"
+#include "platform/terminal/cursor_moves.h"
 
 namespace rally::ui {
 
@@ -36,14 +38,13 @@ class TRenderer {
 
  private:
   void MoveTo(std::string& out, int x, int y);
-  void SetColour(std::string& out, std::uint8_t attr);
+  std::optional<std::string> Reprint(int y, int from, int to) const;
   void PlaceCursor(std::string& out, const TScreenCursor& cursor);
 
   TScreenBuffer Shown;
   bool Known = false;  // Shown is what the terminal shows
-  int CursorX = -1;    // where the terminal's cursor is, -1 unknown
-  int CursorY = -1;
-  int ColourSent = -1;   // last attribute sent, -1 unknown
+  term::CursorPlace Cursor;
+  term::ColourState Colours;
   int CursorShown = -1;  // 0 hidden, 1 shown, -1 unknown
   int CursorShape = -1;  // 0 line, 1 block, -1 unknown
   TFrameStats Last;

@@ -52,13 +52,13 @@ TEST_F(TerminalPresenterTest, SmallWindowShowsTheNoticeUntilItIsLargeEnough) {
   Resize(80, 25);
   sent = Present(presenter, "\x1b[?25l");
   EXPECT_FALSE(presenter.ShowingNotice());
-  EXPECT_EQ(sent.rfind("\x1b[0m\x1b[2J\x1b[1;1H\x1b[37;40mA", 0), 0u);
+  EXPECT_EQ(sent.rfind("\x1b[0m\x1b[2J\x1b[H\x1b[37;40mA", 0), 0u);
 
   // Larger still: everything drawn again, since the terminal may have moved
   // lines about.
   Resize(100, 30);
   sent = Present(presenter, "\x1b[?25l");
-  EXPECT_EQ(sent.rfind("\x1b[0m\x1b[2J\x1b[1;1H\x1b[37;40mA", 0), 0u);
+  EXPECT_EQ(sent.rfind("\x1b[0m\x1b[2J\x1b[H\x1b[37;40mA", 0), 0u);
 
   // Unchanged: nothing written. A later change shows up alone.
   presenter.Present(screen);
