@@ -25,18 +25,10 @@ constexpr int kRunningTotalColumn = 69;
 constexpr std::size_t kRunningTotalWidth = 6;
 constexpr std::size_t kPointsWidth = 6;
 
-// Background of a ride line by class; without colour mode every ride is on
-// black.
-int RideBackground(bool colourMode, std::uint32_t multiplier) {
-  if (!colourMode) return 0;
-  switch (multiplier) {
-    case 4:
-      return 4;  // red
-    case 5:
-      return 1;  // blue
-    default:
-      return 0;
-  }
+// Background of a ride line: its class's colour; without colour mode every
+// ride is on black.
+int RideBackground(bool colourMode, const scoring::TrainClass& trainClass) {
+  return colourMode ? trainClass.ConsoleColour : 0;
 }
 
 // The bonus is kept within 32 bits, so the shown sum cannot overflow.
@@ -121,7 +113,7 @@ void ParticipantScreen::CloseRide(const scoring::TrainClass& trainClass) {
 
 void ParticipantScreen::WriteRideLine(const scoring::RideFigures& ride) {
   const StationTable& stations = participant_.Stations();
-  screen_.SetColours(15, RideBackground(colourMode_, ride.Class.Multiplier));
+  screen_.SetColours(15, RideBackground(colourMode_, ride.Class));
   std::string text = PaddedName(stations, ride.FirstStation);
   text.append("  -  "_kam);
   text.append(PaddedName(stations, ride.LastStation));

@@ -285,18 +285,6 @@ class Drawer {
     }
   }
 
-  static const char* Colour(RideClass rideClass) {
-    switch (rideClass) {
-      case RideClass::Stopping:
-        return kStoppingColour;
-      case RideClass::SemiFast:
-        return kSemiFastColour;
-      case RideClass::Express:
-        return kExpressColour;
-    }
-    return kStoppingColour;
-  }
-
   bool Placed(std::uint16_t station) const {
     return station >= 1 && station <= table_.StationCount && placement_.Placed[station];
   }
@@ -329,7 +317,8 @@ class Drawer {
             start = pa;
             started = true;
           }
-          out += "<line " + Ends(pa, pb) + " stroke=\"" + Colour(ride.Class) + "\"/>\n";
+          out += "<line " + Ends(pa, pb) + " stroke=\"" +
+                 scoring::ClassOf(ride.Class).DrawingColour + "\"/>\n";
         }
       }
       if (started) {

@@ -31,15 +31,12 @@
 #include "rally/map/map_file.h"
 #include "rally/map_checks/map_faults.h"
 #include "rally/routes/route_file.h"
+#include "rally/scoring/train_kind.h"
 
 namespace rally::mapdraw {
 
-// The scorer's three train classes, as route files name them: Stopping
-// ("Os"), SemiFast ("Sp"), Express ("R ").
-using RideClass = routes::TrainKind;
-
 struct RideToDraw {
-  RideClass Class = RideClass::Stopping;
+  scoring::TrainKind Class = scoring::TrainKind::Stopping;
   // The ride's first station, then each station it reaches, in order.
   // Numbers the map does not place (0, above N, stations without links) are
   // skipped, and with them the legs to and from them.

@@ -1,12 +1,12 @@
 #include "rally/drawing/svg_legend.h"
 
-#include <array>
 #include <cmath>
 
 #include "common/xml_text.h"
 #include "rally/drawing/label_grid.h"
 #include "rally/drawing/svg_text.h"
 #include "rally/map_checks/fault_text.h"
+#include "rally/scoring/train_kind.h"
 
 namespace rally::mapdraw {
 
@@ -120,13 +120,13 @@ SvgBlock DrawLegend(const LegendContent& content, double x, double y) {
     row += 6;
     Text(out, x, row + 4, "Trasy účastníků", kTextSize, "bold");
     row += kRow;
-    const std::array<std::pair<const char*, const char*>, 3> classes = {
-        {{kStoppingColour, "Os"}, {kSemiFastColour, "Sp"}, {kExpressColour, "R"}}};
-    for (const auto& [colour, label] : classes)
+    for (const scoring::TrainClass& trainClass : scoring::kTrainClasses) {
+      const std::string letters(trainClass.Letters());
       item("<line x1=\"" + Num(x) + "\" y1=\"" + Num(row) + "\" x2=\"" + Num(x + kSampleWidth) +
-               "\" y2=\"" + Num(row) + "\" stroke=\"" + colour +
+               "\" y2=\"" + Num(row) + "\" stroke=\"" + trainClass.DrawingColour +
                "\" stroke-width=\"4\" stroke-opacity=\"0.75\"/>\n",
-           label);
+           letters.c_str());
+    }
     for (std::size_t k = 0; k < content.Participants.size(); ++k) {
       const std::string number = std::to_string(k + 1);
       out += "<circle cx=\"" + Num(x + kSampleWidth / 2) + "\" cy=\"" + Num(row) +

@@ -27,15 +27,14 @@
 
 #include "rally/map/map_file.h"
 #include "rally/routes/station_index.h"
+#include "rally/scoring/train_kind.h"
 
 namespace rally::routes {
 
 inline constexpr std::size_t kMaxRouteLegs = 250;
 
-enum class TrainKind { Stopping, SemiFast, Express };  // "Os", "Sp", "R "
-
 struct RouteRide {
-  TrainKind Train = TrainKind::Stopping;
+  scoring::TrainKind Train = scoring::TrainKind::Stopping;
   // The station the ride starts from, then each station reached.
   std::vector<std::uint16_t> Stations;
   // Directions[k] (1 to 8) is the slot of Stations[k] that leads to Stations[k + 1].

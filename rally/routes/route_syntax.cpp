@@ -48,16 +48,19 @@ enum class Item { Name, Start, Bonus, Ride };
 struct Keyword {
   std::string_view Word;  // already in comparison form
   Item Kind;
-  TrainKind Train;
+  scoring::TrainKind Train;
 };
 
 // The words before the colon, compared as station names are: "JMÉNO:" and
 // "jmeno:" both name the participant.
 constexpr Keyword kKeywords[] = {
-    {"jméno", Item::Name, TrainKind::Stopping},  {"jmeno", Item::Name, TrainKind::Stopping},
-    {"start", Item::Start, TrainKind::Stopping}, {"bonifikace", Item::Bonus, TrainKind::Stopping},
-    {"os", Item::Ride, TrainKind::Stopping},     {"sp", Item::Ride, TrainKind::SemiFast},
-    {"r", Item::Ride, TrainKind::Express},
+    {"jméno", Item::Name, scoring::TrainKind::Stopping},
+    {"jmeno", Item::Name, scoring::TrainKind::Stopping},
+    {"start", Item::Start, scoring::TrainKind::Stopping},
+    {"bonifikace", Item::Bonus, scoring::TrainKind::Stopping},
+    {"os", Item::Ride, scoring::TrainKind::Stopping},
+    {"sp", Item::Ride, scoring::TrainKind::SemiFast},
+    {"r", Item::Ride, scoring::TrainKind::Express},
 };
 
 const Keyword* FindKeyword(std::string_view written) {

@@ -23,7 +23,7 @@ struct PlacedText {
 };
 
 struct RideSyntax {
-  TrainKind Train = TrainKind::Stopping;
+  scoring::TrainKind Train = scoring::TrainKind::Stopping;
   PlacedText ClassWord;             // "Os", "Sp" or "R" as written
   std::vector<PlacedText> Entries;  // the stations, each as written
 };

@@ -62,16 +62,16 @@ bool Participant::CancelOpenRide() {
 void Participant::LabelLegs(std::size_t first, std::size_t end, const TrainClass& trainClass) {
   for (std::size_t k = first; k < end; ++k) {
     legs_[k].ClassLabel = trainClass.Label;
-    legs_[k].Points = legs_[k].CountedKm * trainClass.Multiplier;
+    legs_[k].Points = legs_[k].CountedKm * trainClass.PointsPerKm;
   }
 }
 
 CloseResult Participant::CloseRide(const TrainClass& trainClass) {
-  const std::int64_t m = trainClass.Multiplier;
+  const std::int64_t m = trainClass.PointsPerKm;
   CloseResult result;
   if (justClosed_) {
     LabelLegs(previousClosedLegCount_, closedLegCount_, trainClass);
-    totalPoints_ += (m - lastClass_.Multiplier) * lastRideCountedKm_;
+    totalPoints_ += (m - lastClass_.PointsPerKm) * lastRideCountedKm_;
     result = CloseResult::Reclassed;
   } else if (!OpenRideEmpty()) {
     LabelLegs(closedLegCount_, legs_.size(), trainClass);
@@ -102,7 +102,7 @@ RideFigures Participant::LastClosedRide() const {
   ride.LastStation = legs_[closedLegCount_ - 1].ToStation;
   ride.Km = lastRideKm_;
   ride.CountedKm = lastRideCountedKm_;
-  ride.Points = static_cast<std::int64_t>(lastClass_.Multiplier) * lastRideCountedKm_;
+  ride.Points = static_cast<std::int64_t>(lastClass_.PointsPerKm) * lastRideCountedKm_;
   ride.Class = lastClass_;
   return ride;
 }

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "rally/map/map_file.h"
-#include "rally/scoring/train_class.h"
+#include "rally/scoring/train_kind.h"
 
 namespace rally::scoring {
 

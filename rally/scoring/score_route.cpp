@@ -7,22 +7,6 @@
 
 namespace rally::vysledky {
 
-namespace {
-
-const scoring::TrainClass& ClassOf(routes::TrainKind train) {
-  switch (train) {
-    case routes::TrainKind::SemiFast:
-      return scoring::kSemiFastTrain;
-    case routes::TrainKind::Express:
-      return scoring::kExpressTrain;
-    case routes::TrainKind::Stopping:
-      break;
-  }
-  return scoring::kStoppingTrain;
-}
-
-}  // namespace
-
 // A route the reader lets through is one the model takes.
 static_assert(routes::kMaxRouteLegs == scoring::kMaxLegs);
 
@@ -37,7 +21,7 @@ ScoredParticipant ScoreRoute(const routes::ParticipantRoute& route, const Statio
       if (participant.StepAlong(direction) != scoring::StepResult::LegAdded)
         throw std::logic_error("a leg of a read route was refused");
     }
-    if (participant.CloseRide(ClassOf(ride.Train)) != scoring::CloseResult::Closed)
+    if (participant.CloseRide(scoring::ClassOf(ride.Train)) != scoring::CloseResult::Closed)
       throw std::logic_error("a ride of a read route has no leg");
     const scoring::RideFigures figures = participant.LastClosedRide();
     scored.Rides.push_back(

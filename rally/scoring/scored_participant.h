@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "rally/routes/route_file.h"
+#include "rally/scoring/train_kind.h"
 
 namespace rally::vysledky {
 
 struct ScoredRide {
-  routes::TrainKind Train = routes::TrainKind::Stopping;
+  scoring::TrainKind Train = scoring::TrainKind::Stopping;
   std::vector<std::uint16_t> Stations;  // the ride's first station, then each one reached
   std::uint32_t Km = 0;
   std::uint32_t CountedKm = 0;

@@ -37,17 +37,13 @@ std::vector<std::string> StationNames(const StationTable& map) {
   return names;
 }
 
-// The class as karot shows it: white on the colour of its ride lines.
-std::string_view TrainBadge(routes::TrainKind train) {
-  switch (train) {
-    case routes::TrainKind::Stopping:
-      return "<span class=\"vlak os\">Os</span>";
-    case routes::TrainKind::SemiFast:
-      return "<span class=\"vlak sp\">Sp</span>";
-    case routes::TrainKind::Express:
-      return "<span class=\"vlak r\">R</span>";
-  }
-  return {};
+// The class as karot shows it: white on the colour of its ride lines (the
+// style sheet's class is the label in small letters).
+void AppendTrainBadge(std::string& page, scoring::TrainKind train) {
+  const std::string_view letters = scoring::ClassOf(train).Letters();
+  page.append("<span class=\"vlak ");
+  for (const char c : letters) page.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+  page.append("\">").append(letters).append("</span>");
 }
 
 // The page is tens of megabytes for thousands of participants: every piece
@@ -103,7 +99,9 @@ void AppendRides(std::string& page, const StandingsPlace& place, std::size_t anc
       if (k > 0) page += " – ";
       page += names[ride.Stations[k]];
     }
-    page.append("</td><td>").append(TrainBadge(ride.Train)).append("</td>");
+    page.append("</td><td>");
+    AppendTrainBadge(page, ride.Train);
+    page.append("</td>");
     AppendNumberCell(page, ride.Km);
     AppendNumberCell(page, ride.CountedKm);
     AppendNumberCell(page, ride.Points);

@@ -93,10 +93,10 @@ TEST(MapDrawingTest, RoutesInClassColours) {
   });
   const std::vector<RouteToDraw> routes = {
       {"Jana <Nováková>",
-       {{RideClass::Stopping, {1, 2}},
-        {RideClass::SemiFast, {2, 3, 4}},
-        {RideClass::Express, {4, 3}}}},
-      {"Petr", {{RideClass::Express, {3, 2, 0, 900, 1}}}},
+       {{scoring::TrainKind::Stopping, {1, 2}},
+        {scoring::TrainKind::SemiFast, {2, 3, 4}},
+        {scoring::TrainKind::Express, {4, 3}}}},
+      {"Petr", {{scoring::TrainKind::Express, {3, 2, 0, 900, 1}}}},
   };
   const std::string svg = DrawMap(table, routes).Svg;
   EXPECT_EQ(Count(svg, "stroke=\"#000000\"/>"), 1u);  // Os: one leg

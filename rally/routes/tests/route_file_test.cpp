@@ -35,14 +35,14 @@ TEST_F(RouteFileTest, ReadsARouteIntoRidesWithTheDirectionsOfTheirLinks) {
   EXPECT_EQ(route.StartStation, 1);
   EXPECT_EQ(route.Bonus, -12);
   ASSERT_EQ(route.Rides.size(), 3u);
-  EXPECT_EQ(route.Rides[0].Train, TrainKind::Stopping);
+  EXPECT_EQ(route.Rides[0].Train, scoring::TrainKind::Stopping);
   EXPECT_EQ(route.Rides[0].Stations, (std::vector<std::uint16_t>{1, 2, 3}));
   EXPECT_EQ(route.Rides[0].Directions, (std::vector<std::uint8_t>{3, 3}));
   // The second ride names its own first station; it goes on over a line end.
-  EXPECT_EQ(route.Rides[1].Train, TrainKind::SemiFast);
+  EXPECT_EQ(route.Rides[1].Train, scoring::TrainKind::SemiFast);
   EXPECT_EQ(route.Rides[1].Stations, (std::vector<std::uint16_t>{3, 4, 3}));
   EXPECT_EQ(route.Rides[1].Directions, (std::vector<std::uint8_t>{3, 7}));
-  EXPECT_EQ(route.Rides[2].Train, TrainKind::Express);
+  EXPECT_EQ(route.Rides[2].Train, scoring::TrainKind::Express);
   EXPECT_EQ(route.Rides[2].Stations, (std::vector<std::uint16_t>{3, 2}));
 }
 
