@@ -53,9 +53,26 @@ std::string TerminalModel::RowText(int y) const {
   return text;
 }
 
-bool TerminalModel::SameView(const TerminalModel& other) const {
-  return Cells == other.Cells && X == other.X && Y == other.Y && Visible == other.Visible &&
-         (!Visible || Shape == other.Shape);
+std::string TerminalModel::DifferenceFrom(const TerminalModel& other) const {
+  auto describe = [](const ModelCell& cell) {
+    std::string text = "'";
+    AppendUtf8(text, cell.Glyph);
+    return text + "' " + std::to_string(cell.Text) + ";" + std::to_string(cell.Background);
+  };
+  for (std::size_t i = 0; i < Cells.size(); ++i) {
+    if (Cells[i] != other.Cells[i]) {
+      return "cell " + std::to_string(i % kWidth) + "," + std::to_string(i / kWidth) + ": " +
+             describe(Cells[i]) + " against " + describe(other.Cells[i]);
+    }
+  }
+  if (Visible != other.Visible) return Visible ? "the cursor shown" : "the cursor hidden";
+  if (!Visible) return {};
+  if (X != other.X || Y != other.Y) {
+    return "the cursor at " + std::to_string(X) + "," + std::to_string(Y) + " against " +
+           std::to_string(other.X) + "," + std::to_string(other.Y);
+  }
+  if (Shape != other.Shape) return "the cursor's shape";
+  return {};
 }
 
 void TerminalModel::Fault(std::string what) {

@@ -44,7 +44,9 @@ class TerminalModel {
   const std::vector<std::string>& Faults() const { return FaultList; }
 
   // Cells, colours and cursor the same (the faults are not compared).
-  bool SameView(const TerminalModel& other) const;
+  bool SameView(const TerminalModel& other) const { return DifferenceFrom(other).empty(); }
+  // The first thing that differs, in words; empty when none does.
+  std::string DifferenceFrom(const TerminalModel& other) const;
 
  private:
   void Print(char32_t glyph);
