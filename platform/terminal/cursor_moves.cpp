@@ -7,15 +7,21 @@ namespace rally::term {
 namespace {
 
 // CSI with one count; a count of 1 is the default and left out.
+// Built with append: GCC 12 at -O3 sees overlapping copies in
+// "literal" + std::string.
 std::string Csi(int count, char final) {
-  return "\x1b[" + (count == 1 ? std::string() : std::to_string(count)) + final;
+  std::string out("\x1b[");
+  if (count != 1) out.append(std::to_string(count));
+  out.push_back(final);
+  return out;
 }
 
 std::string Absolute(int row, int column) {
-  if (row == 0 && column == 0) return "\x1b[H";
-  std::string out = "\x1b[" + std::to_string(row + 1);
-  if (column > 0) out += ";" + std::to_string(column + 1);
-  return out + "H";
+  std::string out("\x1b[");
+  if (row > 0 || column > 0) out.append(std::to_string(row + 1));
+  if (column > 0) out.append(";").append(std::to_string(column + 1));
+  out.push_back('H');
+  return out;
 }
 
 void KeepShorter(std::string& best, std::string candidate) {
@@ -34,7 +40,7 @@ std::string Forward(int row, int from, int to, const Reprint& reprint) {
 // Within the row: from a known column, or from an unknown one (-1).
 std::string AlongRow(int row, int from, int to, const Reprint& reprint) {
   std::string best = Csi(to + 1, 'G');
-  KeepShorter(best, "\r" + Forward(row, 0, to, reprint));
+  KeepShorter(best, std::string("\r").append(Forward(row, 0, to, reprint)));
   if (from >= 0) {
     if (from <= to) {
       KeepShorter(best, Forward(row, from, to, reprint));
