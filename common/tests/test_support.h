@@ -73,8 +73,15 @@ CommandResult RunProgram(const std::string& program, const std::string& dir, std
                          const RunOptions& options = {}, const std::vector<std::string>& args = {});
 
 // A station for a test map: its name (Kamenický bytes) and some links.
+// The direction is a Direction, or its number 1 to 8 (north first,
+// clockwise) as the tables of the tests write it.
 struct TestLink {
-  std::size_t Direction;
+  TestLink(rally::Direction direction, std::uint16_t neighbour, std::uint8_t distanceKm)
+      : Direction(direction), Neighbour(neighbour), DistanceKm(distanceKm) {}
+  TestLink(std::size_t number, std::uint16_t neighbour, std::uint8_t distanceKm)
+      : TestLink(kDirections.at(number - 1), neighbour, distanceKm) {}
+
+  rally::Direction Direction;
   std::uint16_t Neighbour;
   std::uint8_t DistanceKm;
 };

@@ -1,6 +1,7 @@
 #include "programs/karot/commands.h"
 
 #include "common/kamenicky.h"
+#include "platform/terminal/key_event.h"
 
 namespace rally::scorer {
 
@@ -8,72 +9,72 @@ namespace {
 
 // Ordinary keys: the letters form a compass rose around L, the digits one
 // around 5 on the numeric keypad.
-std::optional<int> CommandForCharacter(char c) {
+std::optional<Command> CommandForCharacter(char c) {
   switch (AsciiUpper(c)) {
     case 'O':
     case '8':
-      return 0;
+      return StepCommand(Direction::North);
     case 'P':
     case '9':
-      return 1;
+      return StepCommand(Direction::NorthEast);
     case ';':
     case '6':
-      return 2;
+      return StepCommand(Direction::East);
     case '/':
     case '3':
-      return 3;
+      return StepCommand(Direction::SouthEast);
     case '.':
     case '2':
-      return 4;
+      return StepCommand(Direction::South);
     case ',':
     case '1':
-      return 5;
+      return StepCommand(Direction::SouthWest);
     case 'K':
     case '4':
-      return 6;
+      return StepCommand(Direction::West);
     case 'I':
     case '7':
-      return 7;
+      return StepCommand(Direction::NorthWest);
     case '\b':
     case 'Q':
-      return kCommandUndoLeg;
+      return Command::UndoLeg;
     case 'S':
-      return kCommandCancelRide;
+      return Command::CancelRide;
     case 'Z':
     case 'Y':
-      return kCommandCloseOs;
+      return Command::CloseStopping;
     case 'X':
-      return kCommandCloseSp;
+      return Command::CloseSemiFast;
     case 'C':
-      return kCommandCloseR;
+      return Command::CloseExpress;
     case 'V':
-      return kCommandTotals;
+      return Command::Totals;
     default:
       return std::nullopt;
   }
 }
 
-// Extended keys by scan code: the keypad's rose with Num Lock off.
-std::optional<int> CommandForScanCode(int scanCode) {
-  switch (scanCode) {
-    case 72:
-      return 0;  // Up
-    case 73:
-      return 1;  // PgUp
-    case 77:
-      return 2;  // Right
-    case 81:
-      return 3;  // PgDn
-    case 80:
-      return 4;  // Down
-    case 79:
-      return 5;  // End
-    case 75:
-      return 6;  // Left
-    case 71:
-      return 7;  // Home
-    case 68:
-      return kCommandNextParticipant;  // F10
+// Extended keys (no character): the keypad's rose with Num Lock off, and F10.
+std::optional<Command> CommandForExtendedKey(std::uint16_t keyCode) {
+  switch (keyCode) {
+    case term::kKeyUp:
+      return StepCommand(Direction::North);
+    case term::kKeyPgUp:
+      return StepCommand(Direction::NorthEast);
+    case term::kKeyRight:
+      return StepCommand(Direction::East);
+    case term::kKeyPgDn:
+      return StepCommand(Direction::SouthEast);
+    case term::kKeyDown:
+      return StepCommand(Direction::South);
+    case term::kKeyEnd:
+      return StepCommand(Direction::SouthWest);
+    case term::kKeyLeft:
+      return StepCommand(Direction::West);
+    case term::kKeyHome:
+      return StepCommand(Direction::NorthWest);
+    case term::kKeyF10:
+      return Command::NextParticipant;
     default:
       return std::nullopt;
   }
@@ -81,12 +82,12 @@ std::optional<int> CommandForScanCode(int scanCode) {
 
 }  // namespace
 
-std::optional<int> CommandForKey(term::KeyPress key) {
+std::optional<Command> CommandForKey(term::KeyPress key) {
   if (key.CharCode() != 0) return CommandForCharacter(static_cast<char>(key.CharCode()));
-  return CommandForScanCode(key.ScanCode());
+  return CommandForExtendedKey(key.KeyCode);
 }
 
-int ReadCommand(console::Console& screen) {
+Command ReadCommand(console::Console& screen) {
   for (;;) {
     if (const auto command = CommandForKey(screen.ReadKey())) return *command;
   }

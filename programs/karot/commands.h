@@ -1,27 +1,50 @@
-// Command codes of the key loop, one per key, and the keys that give them.
+// The commands of the key loop and the keys that give them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "platform/console/console.h"
+#include "rally/map/direction.h"
 
 namespace rally::scorer {
 
-// 0 to 7 step in direction code + 1 (N, NE, E, SE, S, SW, W, NW).
-inline constexpr int kCommandStepNorth = 0;
-inline constexpr int kCommandStepNorthWest = 7;
-inline constexpr int kCommandUndoLeg = 8;
-inline constexpr int kCommandCancelRide = 9;
-inline constexpr int kCommandCloseOs = 10;
-inline constexpr int kCommandCloseSp = 11;
-inline constexpr int kCommandCloseR = 12;
-inline constexpr int kCommandTotals = 13;
-inline constexpr int kCommandNextParticipant = 14;
+// What a key asks of the participant's route. The steps come first, one per
+// direction in the directions' order.
+enum class Command {
+  StepNorth,
+  StepNorthEast,
+  StepEast,
+  StepSouthEast,
+  StepSouth,
+  StepSouthWest,
+  StepWest,
+  StepNorthWest,
+  UndoLeg,
+  CancelRide,
+  CloseStopping,  // Os
+  CloseSemiFast,  // Sp
+  CloseExpress,   // R
+  Totals,
+  NextParticipant,
+};
 
-// The command code of one key, or nothing for a key without one.
-std::optional<int> CommandForKey(term::KeyPress key);
+constexpr Command StepCommand(Direction direction) {
+  return static_cast<Command>(SlotOf(direction));
+}
 
-// Waits for a key that has a command code and returns the code.
-int ReadCommand(console::Console& screen);
+// The direction a step walks; none for the other commands.
+constexpr std::optional<Direction> StepDirection(Command command) {
+  return DirectionOfSlot(static_cast<std::size_t>(command));
+}
+
+static_assert(StepCommand(Direction::NorthWest) == Command::StepNorthWest &&
+              !StepDirection(Command::UndoLeg));
+
+// The command of one key, or nothing for a key without one.
+std::optional<Command> CommandForKey(term::KeyPress key);
+
+// Waits for a key that has a command and returns the command.
+Command ReadCommand(console::Console& screen);
 
 }  // namespace rally::scorer

@@ -50,7 +50,7 @@ void ParticipantScreen::WriteOpenRideKm() {
   screen_.Write(scoring::KmText(participant_.OpenRideKm(), participant_.OpenRideCountedKm()));
 }
 
-void ParticipantScreen::StepAlong(std::size_t direction) {
+void ParticipantScreen::StepAlong(Direction direction) {
   switch (participant_.StepAlong(direction)) {
     case scoring::StepResult::LegAdded:
       break;

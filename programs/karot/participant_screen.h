@@ -20,9 +20,9 @@ class ParticipantScreen {
   ParticipantScreen(console::Console& screen, const StationTable& stations, bool colourMode,
                     std::uint16_t start);
 
-  // A step in direction 1..8: the open ride's row. A direction that leads
+  // A step along a link: the open ride's row. A direction that leads
   // nowhere does nothing; a step beyond the leg table's room rings the bell.
-  void StepAlong(std::size_t direction);
+  void StepAlong(Direction direction);
   // The last leg of the open ride taken back: its row again.
   void UndoLeg();
   // The open ride dropped: its row blanked but for the station reached.

@@ -20,34 +20,41 @@ enum class RouteEnd { Finished, Dropped, NoLegs };
 RouteEnd WalkRoute(console::Console& screen, ParticipantScreen& route,
                    const ScorerSettings& settings) {
   for (;;) {
-    const int command = ReadCommand(screen);
+    const Command command = ReadCommand(screen);
     switch (command) {
-      case kCommandUndoLeg:
+      case Command::StepNorth:
+      case Command::StepNorthEast:
+      case Command::StepEast:
+      case Command::StepSouthEast:
+      case Command::StepSouth:
+      case Command::StepSouthWest:
+      case Command::StepWest:
+      case Command::StepNorthWest:
+        route.StepAlong(*StepDirection(command));
+        break;
+      case Command::UndoLeg:
         route.UndoLeg();
         break;
-      case kCommandCancelRide:
+      case Command::CancelRide:
         route.CancelOpenRide();
         break;
-      case kCommandCloseOs:
+      case Command::CloseStopping:
         route.CloseRide(scoring::kStoppingTrain);
         break;
-      case kCommandCloseSp:
+      case Command::CloseSemiFast:
         route.CloseRide(scoring::kSemiFastTrain);
         break;
-      case kCommandCloseR:
+      case Command::CloseExpress:
         route.CloseRide(scoring::kExpressTrain);
         break;
-      case kCommandTotals:
+      case Command::Totals:
         if (!route.ShowTotals(settings.AskBonus)) break;
         if (settings.SaveRides) WriteRideReport(screen, scoring::RideReportText(route.Model()));
         return RouteEnd::Finished;
-      case kCommandNextParticipant:
+      case Command::NextParticipant:
         screen.LineEnd();
         screen.LineEnd();
         return route.Model().Legs().empty() ? RouteEnd::NoLegs : RouteEnd::Dropped;
-      default:
-        route.StepAlong(static_cast<std::size_t>(command) + 1);
-        break;
     }
   }
 }

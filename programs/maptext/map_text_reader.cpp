@@ -182,12 +182,11 @@ StationRecord ReadStation(std::string_view line, std::size_t expectedNumber) {
       throw LineFault{"položka „" + VisibleBytes(item) + "“ nemá tvar SMĚR=soused/km"};
     const std::string key(AsciiUpper(item.substr(0, equals)));
     const std::string_view value = item.substr(equals + 1);
-    const auto label =
-        std::find(map_text::kDirectionLabels.begin(), map_text::kDirectionLabels.end(), key);
-    if (label != map_text::kDirectionLabels.end()) {
-      const auto k = static_cast<std::size_t>(label - map_text::kDirectionLabels.begin());
-      if (seen[k]) throw LineFault{"směr " + key + " je uveden dvakrát"};
-      seen[k] = true;
+    const auto direction = std::find_if(kDirections.begin(), kDirections.end(),
+                                        [&](Direction d) { return DirectionLabel(d) == key; });
+    if (direction != kDirections.end()) {
+      if (seen[SlotOf(*direction)]) throw LineFault{"směr " + key + " je uveden dvakrát"};
+      seen[SlotOf(*direction)] = true;
       const auto slash = value.find('/');
       const auto neighbour = WholeNumber(value.substr(0, slash), kMaxStationNumber);
       const auto km = slash == std::string_view::npos ? std::nullopt
@@ -195,7 +194,8 @@ StationRecord ReadStation(std::string_view line, std::size_t expectedNumber) {
       if (!neighbour || !km)
         throw LineFault{"spoj „" + VisibleBytes(item) +
                         "“: soused 0 až 65535 a lomítko a vzdálenost 0 až 255 km"};
-      station.Links[k] = {static_cast<std::uint16_t>(*neighbour), static_cast<std::uint8_t>(*km)};
+      station.Link(*direction) = {static_cast<std::uint16_t>(*neighbour),
+                                  static_cast<std::uint8_t>(*km)};
       continue;
     }
     const std::string_view rawKey = item.substr(0, equals);

@@ -1,16 +1,11 @@
 // Words of the text form shared by its writer and its reader.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "rally/map/station_record.h"
 
 namespace rally::map_text {
-
-// Direction k is kDirectionLabels[k - 1]: north first, clockwise.
-inline constexpr std::array<std::string_view, kDirectionCount> kDirectionLabels = {
-    "S", "SV", "V", "JV", "J", "JZ", "Z", "SZ"};
 
 // Extra items for bytes that the fields do not show.
 inline constexpr std::string_view kNameLengthKey = "delka_nazvu";

@@ -66,11 +66,11 @@ void AppendFieldExtras(std::vector<std::string>& items, std::uint8_t length,
 
 std::string StationLine(const StationRecord& station, std::size_t number, std::size_t width) {
   std::vector<std::string> items;
-  for (std::size_t k = 1; k <= kDirectionCount; ++k) {
-    const StationLink& link = station.Link(k);
+  for (const Direction d : kDirections) {
+    const StationLink& link = station.Link(d);
     if (link.Neighbour == 0 && link.DistanceKm == 0) continue;
-    items.push_back(std::string(map_text::kDirectionLabels[k - 1]) + "=" +
-                    std::to_string(link.Neighbour) + "/" + std::to_string(link.DistanceKm));
+    items.push_back(std::string(DirectionLabel(d)) + "=" + std::to_string(link.Neighbour) + "/" +
+                    std::to_string(link.DistanceKm));
   }
   AppendFieldExtras(items, station.NameLength, station.NameChars, map_text::kNameLengthKey,
                     map_text::kNameRestKey);

@@ -56,8 +56,10 @@ void TStationDialog::StoreStation(std::size_t k) {
   record.SetName(NameLine->Data);
   record.SetAbbreviation(AbbrevLine->Data);
   for (std::size_t i = 1; i <= kDirectionCount; ++i) {
-    record.Link(i).Neighbour = static_cast<std::uint16_t>(NeighbourLine[i - 1]->Value);
-    record.Link(i).DistanceKm = static_cast<std::uint8_t>(DistanceLine[i - 1]->Value);
+    record.Link(kDirections[i - 1]).Neighbour =
+        static_cast<std::uint16_t>(NeighbourLine[i - 1]->Value);
+    record.Link(kDirections[i - 1]).DistanceKm =
+        static_cast<std::uint8_t>(DistanceLine[i - 1]->Value);
   }
 }
 
@@ -67,8 +69,8 @@ void TStationDialog::ShowStation(std::size_t k) {
   NameLine->SetData(record.Name());
   AbbrevLine->SetData(record.Abbreviation());
   for (std::size_t i = 1; i <= kDirectionCount; ++i) {
-    NeighbourLine[i - 1]->SetNumberText(RightAligned(record.Link(i).Neighbour, 4));
-    DistanceLine[i - 1]->SetNumberText(RightAligned(record.Link(i).DistanceKm, 4));
+    NeighbourLine[i - 1]->SetNumberText(RightAligned(record.Link(kDirections[i - 1]).Neighbour, 4));
+    DistanceLine[i - 1]->SetNumberText(RightAligned(record.Link(kDirections[i - 1]).DistanceKm, 4));
     ShowNeighbourName(i);
   }
 }

@@ -3,15 +3,13 @@
 #include <array>
 #include <cmath>
 
-#include "rally/map/station_record.h"
-
 namespace rally::mapdraw {
 
 double Length(Vec2 v) {
   return std::hypot(v.X, v.Y);
 }
 
-Vec2 DirectionUnit(std::size_t direction) {
+Vec2 DirectionUnit(Direction direction) {
   constexpr double kDiagonal = 0.70710678118654752440;
   static constexpr std::array<Vec2, kDirectionCount> kUnits = {{{0, 1},
                                                                 {kDiagonal, kDiagonal},
@@ -21,7 +19,7 @@ Vec2 DirectionUnit(std::size_t direction) {
                                                                 {-kDiagonal, -kDiagonal},
                                                                 {-1, 0},
                                                                 {-kDiagonal, kDiagonal}}};
-  return kUnits[direction - 1];
+  return kUnits.at(SlotOf(direction));
 }
 
 }  // namespace rally::mapdraw

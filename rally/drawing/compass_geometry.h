@@ -1,7 +1,7 @@
 // The compass geometry of the directions, in km on the drawing's plane.
 #pragma once
 
-#include <cstddef>
+#include "rally/map/direction.h"
 
 namespace rally::mapdraw {
 
@@ -22,7 +22,7 @@ inline Vec2 operator*(double k, Vec2 a) {
 }
 double Length(Vec2 v);
 
-// The unit step of direction 1..8 (north first, clockwise).
-Vec2 DirectionUnit(std::size_t direction);
+// The unit step of a direction.
+Vec2 DirectionUnit(Direction direction);
 
 }  // namespace rally::mapdraw

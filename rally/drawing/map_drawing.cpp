@@ -223,7 +223,7 @@ class Drawer {
   }
 
   // A short line from a station along one of its slots' directions.
-  Point Stub(std::uint16_t station, std::size_t direction, double length) const {
+  Point Stub(std::uint16_t station, Direction direction, double length) const {
     const Vec2 unit = DirectionUnit(direction);
     return {points_[station].X + length * unit.X, points_[station].Y - length * unit.Y};
   }

@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "rally/map/direction.h"
+
 namespace rally {
 
 inline constexpr std::size_t kStationRecordSize = 64;
 inline constexpr std::size_t kNameMax = 20;
 inline constexpr std::size_t kAbbreviationMax = 8;
-inline constexpr std::size_t kDirectionCount = 8;
 inline constexpr std::size_t kReservedSize = 10;
 
 // Where the name lies in a record: its length byte, then its characters.
@@ -26,7 +27,7 @@ inline constexpr std::size_t kLinkSize = 3;
 // map may have to be numbered at all.
 inline constexpr std::size_t kMaxStationNumber = 65535;
 
-// One neighbour slot: direction k is Links[k - 1], north first, clockwise.
+// One neighbour slot: a direction's link is Links[SlotOf(direction)].
 struct StationLink {
   std::uint16_t Neighbour = 0;  // 0 = no neighbour
   std::uint8_t DistanceKm = 0;
@@ -54,8 +55,10 @@ struct StationRecord {
   void SetName(std::string_view name);
   void SetAbbreviation(std::string_view abbreviation);
 
-  const StationLink& Link(std::size_t direction) const { return Links[direction - 1]; }
-  StationLink& Link(std::size_t direction) { return Links[direction - 1]; }
+  // A direction made by a cast from a number that names none is refused
+  // (std::out_of_range), never read beside the record.
+  const StationLink& Link(Direction direction) const { return Links.at(SlotOf(direction)); }
+  StationLink& Link(Direction direction) { return Links.at(SlotOf(direction)); }
 
   bool operator==(const StationRecord&) const = default;
 };

@@ -31,7 +31,7 @@ MapFaultKind CheckerFaultKind(const LinkPairs& pairs, const StationPair& pair) {
 bool DirectionsDisagree(const LinkPair& pair) {
   for (const MapLink& low : pair.From(pair.Low))
     for (const MapLink& high : pair.From(pair.High))
-      if (high.Direction != OppositeDirection(low.Direction)) return true;
+      if (high.Direction != Opposite(low.Direction)) return true;
   return false;
 }
 

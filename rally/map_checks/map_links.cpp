@@ -1,14 +1,6 @@
 #include "rally/map_checks/map_links.h"
 
-#include <array>
-
 namespace rally::mapdraw {
-
-const char* DirectionLabel(std::size_t direction) {
-  static constexpr std::array<const char*, kDirectionCount> kLabels = {"S", "SV", "V", "JV",
-                                                                       "J", "JZ", "Z", "SZ"};
-  return kLabels[direction - 1];
-}
 
 namespace {
 
@@ -17,7 +9,7 @@ std::vector<MapLink> Links(const StationTable& table, Keep keep) {
   std::vector<MapLink> links;
   for (std::size_t i = 1; i <= table.StationCount; ++i) {
     const StationRecord& station = table.Records[i];
-    for (std::size_t d = 1; d <= kDirectionCount; ++d) {
+    for (const Direction d : kDirections) {
       const StationLink& slot = station.Link(d);
       if (slot.Neighbour == 0 || !keep(i, slot.Neighbour)) continue;
       links.push_back({static_cast<std::uint16_t>(i), d, slot.Neighbour, slot.DistanceKm});

@@ -10,18 +10,10 @@
 
 namespace rally::mapdraw {
 
-// The direction opposite to direction 1..8.
-constexpr std::size_t OppositeDirection(std::size_t direction) {
-  return (direction + 3) % kDirectionCount + 1;
-}
-
-// The editor's label of direction 1..8 without its padding: "S", "SV", ...
-const char* DirectionLabel(std::size_t direction);
-
 // One neighbour slot of station From that names station To.
 struct MapLink {
   std::uint16_t From = 0;
-  std::size_t Direction = 0;  // 1..8
+  rally::Direction Direction = rally::Direction::North;
   std::uint16_t To = 0;
   std::uint8_t DistanceKm = 0;
 

@@ -24,14 +24,15 @@ std::string NumberList(const std::vector<std::uint16_t>& numbers) {
 }
 
 // The slot of `from` that the scorer's direction key would follow to `to`:
-// the first direction, north first, with a distance; 0 when there is none.
-std::uint8_t DirectionTowards(const StationTable& map, std::uint16_t from, std::uint16_t to) {
+// the first direction, north first, with a distance; none when there is none.
+std::optional<Direction> DirectionTowards(const StationTable& map, std::uint16_t from,
+                                          std::uint16_t to) {
   const StationRecord& record = map.Records[from];
-  for (std::size_t d = 1; d <= kDirectionCount; ++d) {
+  for (const Direction d : kDirections) {
     const StationLink& link = record.Link(d);
-    if (link.DistanceKm != 0 && link.Neighbour == to) return static_cast<std::uint8_t>(d);
+    if (link.DistanceKm != 0 && link.Neighbour == to) return d;
   }
-  return 0;
+  return std::nullopt;
 }
 
 class RouteWalk {
@@ -160,11 +161,11 @@ class RouteWalk {
 
   void Step(const PlacedText& entry, std::uint16_t next, RouteRide& ride) {
     const StationTable& map = stations_.Map();
-    const std::uint8_t direction = DirectionTowards(map, current_, next);
-    if (direction == 0) {
+    const std::optional<Direction> direction = DirectionTowards(map, current_, next);
+    if (!direction) {
       std::string message = stations_.DisplayName(current_) + " a " + stations_.DisplayName(next) +
                             " nejsou spojeny.";
-      if (DirectionTowards(map, next, current_) != 0)
+      if (DirectionTowards(map, next, current_))
         message += " Spoj zná jen stanice " + stations_.DisplayName(next) + " (" +
                    std::to_string(next) + "), ne stanice " + stations_.DisplayName(current_) +
                    " (" + std::to_string(current_) + "); opravte mapu.";
@@ -174,7 +175,7 @@ class RouteWalk {
     if (++legs_ == kMaxRouteLegs + 1)
       Error(entry, "Trasa má víc než " + std::to_string(kMaxRouteLegs) + " úseků.");
     ride.Stations.push_back(next);
-    ride.Directions.push_back(direction);
+    ride.Directions.push_back(*direction);
   }
 
   const StationIndex& stations_;

@@ -37,8 +37,8 @@ struct RouteRide {
   scoring::TrainKind Train = scoring::TrainKind::Stopping;
   // The station the ride starts from, then each station reached.
   std::vector<std::uint16_t> Stations;
-  // Directions[k] (1 to 8) is the slot of Stations[k] that leads to Stations[k + 1].
-  std::vector<std::uint8_t> Directions;
+  // Directions[k] is the link of Stations[k] that leads to Stations[k + 1].
+  std::vector<Direction> Directions;
 };
 
 struct ParticipantRoute {

@@ -10,7 +10,7 @@ Participant::Participant(const StationTable& stations, std::uint16_t start)
   legs_.reserve(kMaxLegs);
 }
 
-StepResult Participant::StepAlong(std::size_t direction) {
+StepResult Participant::StepAlong(Direction direction) {
   const StationLink& link = stations_->Records[currentStation_].Link(direction);
   if (link.DistanceKm == 0) return StepResult::NoLink;
   // Station 0 and numbers beyond the table are no stations to travel to.

@@ -7,12 +7,12 @@
 // The route is a stack of legs, each one move from a station to its
 // neighbour. The legs since the last closed ride are the open ride; closing
 // it with a train class makes it a ride and pays its counted km times the
-// class's multiplier. A stretch (a pair of stations, either way round) that
+// class's points per km. A stretch (a pair of stations, either way round) that
 // the participant has travelled before counts 0 km. Right after a closing
 // another class re-classes that ride; the next step fixes it.
 //
 //   scoring::Participant p(stations, 1);       // start at station 1
-//   p.StepAlong(3);                            // east: StepResult::LegAdded
+//   p.StepAlong(Direction::East);              // StepResult::LegAdded
 //   p.CloseRide(scoring::kStoppingTrain);      // CloseResult::Closed
 //   p.CloseRide(scoring::kSemiFastTrain);      // CloseResult::Reclassed
 //   p.SetBonus(20);
@@ -94,10 +94,10 @@ class Participant {
   // A temporary table would be gone before the first step.
   Participant(StationTable&&, std::uint16_t) = delete;
 
-  // Follows the current station's link in direction 1..8 (N, NE, E, SE, S,
-  // SW, W, NW) and appends a leg to the open ride. Anything but LegAdded
+  // Follows the current station's link in the direction and appends a leg
+  // to the open ride. Anything but LegAdded
   // changes nothing at all (a just-closed ride stays open to re-classing).
-  StepResult StepAlong(std::size_t direction);
+  StepResult StepAlong(Direction direction);
 
   // Takes back the last leg of the open ride: the route returns to its from
   // station. False, and nothing changes, when the open ride is empty (so a

@@ -16,7 +16,7 @@ ScoredParticipant ScoreRoute(const routes::ParticipantRoute& route, const Statio
   scored.Name = route.Name;
   scored.StartStation = route.StartStation;
   for (const routes::RouteRide& ride : route.Rides) {
-    for (const std::uint8_t direction : ride.Directions) {
+    for (const Direction direction : ride.Directions) {
       // The reader found each link in the map; the model must take it.
       if (participant.StepAlong(direction) != scoring::StepResult::LegAdded)
         throw std::logic_error("a leg of a read route was refused");

@@ -61,13 +61,14 @@ int main(int argc, char** argv) {
     station.SetName(NameOf(k));
     station.SetAbbreviation(std::to_string(k));
     const long row = static_cast<long>(k - 1) / width, column = static_cast<long>(k - 1) % width;
-    for (std::size_t d = 1; d <= kDirectionCount; ++d) {
-      const long r = row + kSteps[d - 1][0], c = column + kSteps[d - 1][1];
+    for (const Direction d : kDirections) {
+      const long r = row + kSteps[SlotOf(d)][0], c = column + kSteps[SlotOf(d)][1];
       if (r < 0 || c < 0 || c >= width) continue;
       const auto neighbour = static_cast<std::size_t>(r * width + c + 1);
-      if (neighbour > count || (agreeing && d % 2 == 0)) continue;
+      if (neighbour > count || (agreeing && SlotOf(d) % 2 == 1)) continue;
       std::uint8_t km = agreeing ? 10 : DistanceOf(k, neighbour);
-      if (d == 3 && k % kFaultEvery == 0 && !agreeing) km = static_cast<std::uint8_t>(km % 255 + 1);
+      if (d == Direction::East && k % kFaultEvery == 0 && !agreeing)
+        km = static_cast<std::uint8_t>(km % 255 + 1);
       station.Link(d) = {static_cast<std::uint16_t>(neighbour), km};
     }
   }

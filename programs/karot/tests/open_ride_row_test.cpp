@@ -14,7 +14,8 @@ using testing::SampleStations;
 using testing::ScorerOnScreen;
 
 constexpr int kRow = 2;
-constexpr std::size_t kEast = 3, kWest = 7, kNorth = 1, kSouth = 5, kSouthEast = 4;
+constexpr Direction kEast = Direction::East, kWest = Direction::West, kNorth = Direction::North,
+                    kSouth = Direction::South, kSouthEast = Direction::SouthEast;
 
 std::string Padded(std::string_view name) {
   return PaddedRight(name, 20);
@@ -46,7 +47,7 @@ TEST(StepAlongTest, NoWayOutChangesNothing) {
   // south-east to station 0; Praha has no link west at all.
   struct Case {
     std::uint16_t Start;
-    std::size_t Direction;
+    rally::Direction Direction;
   };
   for (const Case c : {Case{2, kNorth}, Case{3, kSouth}, Case{3, kSouthEast}, Case{1, kWest}}) {
     // Arrive at the start with a ride just closed.

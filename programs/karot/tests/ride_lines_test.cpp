@@ -13,7 +13,7 @@ using testing::Columns;
 using testing::SampleStations;
 using testing::ScorerOnScreen;
 
-constexpr std::size_t kEast = 3, kWest = 7;
+constexpr Direction kEast = Direction::East, kWest = Direction::West;
 
 std::string RideLine(std::string_view from, std::string_view to, std::string_view label,
                      std::string_view km, std::string_view points, std::string_view total) {

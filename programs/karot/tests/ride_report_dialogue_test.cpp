@@ -12,7 +12,7 @@ namespace {
 
 using testing::ScorerOnScreen;
 
-constexpr std::size_t kEast = 3, kWest = 7;
+constexpr Direction kEast = Direction::East, kWest = Direction::West;
 
 // Praha - Kolín - Brno - Jihlava re-classed from Sp to Os, then Jihlava -
 // Brno again (0 km counted) as Sp.

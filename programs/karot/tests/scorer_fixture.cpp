@@ -17,7 +17,7 @@ StationTable MakeStations(std::initializer_list<StationEntry> stations) {
     record.SetName(entry.Name);
     record.SetAbbreviation(entry.Abbreviation);
     for (const LinkEntry& link : entry.Links) {
-      record.Link(link.Direction) = StationLink{link.Neighbour, link.Km};
+      record.Link(kDirections.at(link.Direction - 1)) = StationLink{link.Neighbour, link.Km};
     }
   }
   return table;
@@ -30,8 +30,9 @@ StationTable MakeLine(std::size_t count, std::uint8_t km) {
   for (std::size_t k = 1; k <= count; ++k) {
     StationRecord& record = table.Records[k];
     record.SetName(std::string("S").append(std::to_string(k)));
-    if (k < count) record.Link(3) = StationLink{static_cast<std::uint16_t>(k + 1), km};
-    if (k > 1) record.Link(7) = StationLink{static_cast<std::uint16_t>(k - 1), km};
+    if (k < count)
+      record.Link(Direction::East) = StationLink{static_cast<std::uint16_t>(k + 1), km};
+    if (k > 1) record.Link(Direction::West) = StationLink{static_cast<std::uint16_t>(k - 1), km};
   }
   return table;
 }

@@ -14,7 +14,7 @@
 namespace rally::scorer::testing {
 
 struct LinkEntry {
-  std::size_t Direction;
+  std::size_t Direction;  // 1 to 8, north first, clockwise
   std::uint16_t Neighbour;
   std::uint8_t Km;
 };

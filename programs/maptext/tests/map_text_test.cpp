@@ -64,8 +64,8 @@ TEST(MapTextTest, ReadsHandWrittenText) {
   ASSERT_EQ(table.StationCount, 2u);
   EXPECT_EQ(table.Records[1].Name(), "Kolín"_kam);
   EXPECT_EQ(table.Records[1].Abbreviation(), "KO");
-  EXPECT_EQ(table.Records[1].Link(3), (StationLink{2, 12}));
-  EXPECT_EQ(table.Records[2].Link(7), (StationLink{1, 12}));
+  EXPECT_EQ(table.Records[1].Link(Direction::East), (StationLink{2, 12}));
+  EXPECT_EQ(table.Records[2].Link(Direction::West), (StationLink{1, 12}));
   EXPECT_EQ(FromText("").StationCount, 0u);
 }
 

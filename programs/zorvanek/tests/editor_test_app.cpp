@@ -10,7 +10,8 @@ StationRecord Station(std::string_view nameUtf8, std::string_view abbreviation,
   StationRecord record;
   record.SetName(Utf8ToKamenicky(nameUtf8));
   record.SetAbbreviation(abbreviation);
-  for (const Link& link : links) record.Link(link.Direction) = {link.Neighbour, link.DistanceKm};
+  for (const Link& link : links)
+    record.Link(kDirections.at(link.Direction - 1)) = {link.Neighbour, link.DistanceKm};
   return record;
 }
 

@@ -180,7 +180,7 @@ TEST_F(StationDialogTest, LettersInANumberFieldPressDalsiNovaPredchoziOrAreRefus
   Events.Key(kbTab).Type("7").Then([&] { EXPECT_EQ(Dialog()->DistanceLine[0]->Data, "7"); });
   Events.Key(kbShiftTab).Type("N").Then([&] {
     EXPECT_EQ(Dialog()->Current, 4);
-    EXPECT_EQ(State.Table.Records[2].Link(1).DistanceKm, 7);
+    EXPECT_EQ(State.Table.Records[2].Link(Direction::North).DistanceKm, 7);
   });
   RunDialog();
 }
@@ -220,11 +220,11 @@ TEST_F(StationDialogTest, ACommandChecksTheFocusedFieldBeforeStoring) {
   WriteMap({Station("Praha"), Station("Kolín")});
   // Station 2: north number 9 (beyond the map), north distance 300.
   Events.Type("9").Key(kbPgUp).Key(kbPgDn).Then([&] {
-    EXPECT_EQ(State.Table.Records[2].Link(1).Neighbour, 0);
+    EXPECT_EQ(State.Table.Records[2].Link(Direction::North).Neighbour, 0);
     EXPECT_EQ(DialogText(11, 4, 4), "   0");
   });
   Events.Key(kbTab).Type("300").Alt('n').Then(
-      [&] { EXPECT_EQ(State.Table.Records[2].Link(1).DistanceKm, 0); });
+      [&] { EXPECT_EQ(State.Table.Records[2].Link(Direction::North).DistanceKm, 0); });
   RunDialog();
 }
 
@@ -233,11 +233,11 @@ TEST_F(StationDialogTest, ANewStationCanBeNamedAsNeighbourJustBeforeItIsMade) {
   // Station 1, north number 2: the station that Alt+N makes.
   Events.Type("2").Alt('n').Then([&] {
     EXPECT_EQ(State.Table.StationCount, 2u);
-    EXPECT_EQ(State.Table.Records[1].Link(1).Neighbour, 2);
+    EXPECT_EQ(State.Table.Records[1].Link(Direction::North).Neighbour, 2);
   });
   // Station 2, north number 4: beyond even the station made next.
   Events.Key(kbTab).Key(kbTab).Type("4").Alt('n').Then(
-      [&] { EXPECT_EQ(State.Table.Records[2].Link(1).Neighbour, 0); });
+      [&] { EXPECT_EQ(State.Table.Records[2].Link(Direction::North).Neighbour, 0); });
   RunDialog();
 }
 
@@ -282,7 +282,7 @@ TEST_F(StationDialogTest, GoToIsEnabledOnlyForAnotherStationOfTheMap) {
     EXPECT_EQ(Dialog()->GetFocusCode(), kFocusNeighbour + 3);
   });
   RunDialog();
-  EXPECT_EQ(State.Table.Records[3].Link(3).Neighbour, 7);
+  EXPECT_EQ(State.Table.Records[3].Link(Direction::East).Neighbour, 7);
 }
 
 TEST_F(StationDialogTest, AFullMapTakesNoNewStationAndFarNeighboursHaveNoName) {

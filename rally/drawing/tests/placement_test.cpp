@@ -133,10 +133,10 @@ TEST(PlacementTest, ALargeMapWhoseLinksDisagreeIsTheLeastSquaresOptimumInFewRoun
       const auto km = [&](int salt) {
         return static_cast<std::uint8_t>(5 + (row * 7 + column * 13 + salt) % 20);
       };
-      if (column + 1 < kSide) station.Link(V) = {number(row, column + 1), km(1)};
-      if (row + 1 < kSide) station.Link(J) = {number(row + 1, column), km(2)};
+      if (column + 1 < kSide) station.Link(Direction::East) = {number(row, column + 1), km(1)};
+      if (row + 1 < kSide) station.Link(Direction::South) = {number(row + 1, column), km(2)};
       if (row + 1 < kSide && column + 1 < kSide)
-        station.Link(4) = {number(row + 1, column + 1), km(3)};
+        station.Link(Direction::SouthEast) = {number(row + 1, column + 1), km(3)};
     }
   }
   const StationTable table = MakeTable(stations);

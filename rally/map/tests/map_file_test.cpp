@@ -29,7 +29,7 @@ std::string RecordBytes(const StationRecord& record) {
 StationRecord Station(std::string_view name, std::uint16_t east = 0, std::uint8_t km = 0) {
   StationRecord record;
   record.SetName(name);
-  record.Link(3) = {east, km};
+  record.Link(Direction::East) = {east, km};
   return record;
 }
 

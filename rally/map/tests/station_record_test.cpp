@@ -24,22 +24,24 @@ TEST(StationRecordTest, DecodeThenEncodeIsByteExact) {
 
 TEST(StationRecordTest, LinksLieAtTheirOffsets) {
   StationRecordBytes bytes{};
-  bytes[27] = 0x34;  // direction 3 (east): neighbour at 27..28, distance at 29
+  bytes[27] = 0x34;  // east, the third slot: neighbour at 27..28, distance at 29
   bytes[28] = 0x12;
   bytes[29] = 77;
-  bytes[21] = 5;  // direction 1
+  bytes[21] = 5;  // north, the first
   bytes[23] = 9;
-  bytes[42] = 0xFF;  // direction 8
+  bytes[42] = 0xFF;  // north-west, the last
   bytes[43] = 0xFF;
   bytes[44] = 255;
   const StationRecord record = DecodeStationRecord(bytes);
-  EXPECT_EQ(record.Link(3).Neighbour, 0x1234);
-  EXPECT_EQ(record.Link(3).DistanceKm, 77);
-  EXPECT_EQ(record.Link(1).Neighbour, 5);
-  EXPECT_EQ(record.Link(1).DistanceKm, 9);
-  EXPECT_EQ(record.Link(8).Neighbour, 65535);
-  EXPECT_EQ(record.Link(8).DistanceKm, 255);
-  for (std::size_t direction : {2, 4, 5, 6, 7}) EXPECT_EQ(record.Link(direction).Neighbour, 0);
+  EXPECT_EQ(record.Link(Direction::East).Neighbour, 0x1234);
+  EXPECT_EQ(record.Link(Direction::East).DistanceKm, 77);
+  EXPECT_EQ(record.Link(Direction::North).Neighbour, 5);
+  EXPECT_EQ(record.Link(Direction::North).DistanceKm, 9);
+  EXPECT_EQ(record.Link(Direction::NorthWest).Neighbour, 65535);
+  EXPECT_EQ(record.Link(Direction::NorthWest).DistanceKm, 255);
+  for (Direction direction : {Direction::NorthEast, Direction::SouthEast, Direction::South,
+                              Direction::SouthWest, Direction::West})
+    EXPECT_EQ(record.Link(direction).Neighbour, 0);
   EXPECT_EQ(EncodeStationRecord(record), bytes);
 }
 

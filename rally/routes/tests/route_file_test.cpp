@@ -37,11 +37,11 @@ TEST_F(RouteFileTest, ReadsARouteIntoRidesWithTheDirectionsOfTheirLinks) {
   ASSERT_EQ(route.Rides.size(), 3u);
   EXPECT_EQ(route.Rides[0].Train, scoring::TrainKind::Stopping);
   EXPECT_EQ(route.Rides[0].Stations, (std::vector<std::uint16_t>{1, 2, 3}));
-  EXPECT_EQ(route.Rides[0].Directions, (std::vector<std::uint8_t>{3, 3}));
+  EXPECT_EQ(route.Rides[0].Directions, (std::vector<Direction>{Direction::East, Direction::East}));
   // The second ride names its own first station; it goes on over a line end.
   EXPECT_EQ(route.Rides[1].Train, scoring::TrainKind::SemiFast);
   EXPECT_EQ(route.Rides[1].Stations, (std::vector<std::uint16_t>{3, 4, 3}));
-  EXPECT_EQ(route.Rides[1].Directions, (std::vector<std::uint8_t>{3, 7}));
+  EXPECT_EQ(route.Rides[1].Directions, (std::vector<Direction>{Direction::East, Direction::West}));
   EXPECT_EQ(route.Rides[2].Train, scoring::TrainKind::Express);
   EXPECT_EQ(route.Rides[2].Stations, (std::vector<std::uint16_t>{3, 2}));
 }

@@ -8,7 +8,9 @@
 
 namespace rally::scoring::testing {
 
-inline constexpr std::size_t kNorth = 1, kEast = 3, kSouthEast = 4, kSouth = 5, kWest = 7;
+inline constexpr Direction kNorth = Direction::North, kEast = Direction::East,
+                           kSouthEast = Direction::SouthEast, kSouth = Direction::South,
+                           kWest = Direction::West;
 
 // 1 Praha (PHA) -E35- 2 Kolín (KO) -E20- 3 Brno -E7- 4 Jihlava (JI); Kolín's
 // north has a neighbour but 0 km, Brno's south leads to 600 (beyond the

@@ -92,7 +92,7 @@ TEST(ParticipantTest, StepsThatFindNoWay) {
   const StationTable map = SampleMap();
   struct Case {
     std::uint16_t Start;
-    std::size_t Direction;
+    rally::Direction Direction;
     StepResult Result;
   };
   const Case cases[] = {
@@ -106,7 +106,7 @@ TEST(ParticipantTest, StepsThatFindNoWay) {
     Participant p(map, c.Start == 1 ? 2 : c.Start - 1);
     p.StepAlong(c.Start == 1 ? kWest : kEast);
     p.CloseRide(kStoppingTrain);
-    EXPECT_EQ(p.StepAlong(c.Direction), c.Result) << c.Start << "/" << c.Direction;
+    EXPECT_EQ(p.StepAlong(c.Direction), c.Result) << c.Start << "/" << SlotOf(c.Direction);
     EXPECT_EQ(p.Legs().size(), 1u);
     EXPECT_EQ(p.CurrentStation(), c.Start);
     EXPECT_TRUE(p.JustClosed());

@@ -15,13 +15,15 @@ namespace {
 using rally::StationLink;
 using rally::StationTable;
 
-constexpr std::size_t kEast = 3;
-constexpr std::size_t kWest = 7;
-constexpr std::size_t kNorth = 1;
-constexpr std::size_t kSouth = 5;
+using rally::Direction;
 
-void Link(StationTable& table, std::uint16_t a, std::size_t direction, std::uint16_t b,
-          std::size_t back, std::uint8_t km) {
+constexpr Direction kEast = Direction::East;
+constexpr Direction kWest = Direction::West;
+constexpr Direction kNorth = Direction::North;
+constexpr Direction kSouth = Direction::South;
+
+void Link(StationTable& table, std::uint16_t a, Direction direction, std::uint16_t b,
+          Direction back, std::uint8_t km) {
   table.Records[a].Link(direction) = StationLink{b, km};
   table.Records[b].Link(back) = StationLink{a, km};
 }
