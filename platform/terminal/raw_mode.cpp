@@ -163,6 +163,8 @@ RawMode::RawMode(int inputFd, int outputFd) {
   g_raw.c_iflag &=
       ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   g_raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  // Carriage returns go out as they are: screens move the cursor with them.
+  g_raw.c_oflag &= ~static_cast<tcflag_t>(OCRNL | ONOCR);
   g_raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
   g_raw.c_cflag |= CS8;
   g_raw.c_cc[VMIN] = 1;

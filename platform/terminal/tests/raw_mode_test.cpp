@@ -152,6 +152,29 @@ TEST(RawMode, AStopThatDoesNotHappenTakesTheTerminalBackAtOnce) {
   EXPECT_TRUE(Cooked(pty.Slave));
 }
 
+TEST(RawMode, CarriageReturnsReachTheTerminalAsWritten) {
+  Pty pty;
+  ASSERT_GE(pty.Master, 0);
+  termios settings{};
+  ASSERT_EQ(::tcgetattr(pty.Slave, &settings), 0);
+  settings.c_oflag |= OCRNL | ONOCR;  // a carriage return as a line feed, or none
+  ASSERT_EQ(::tcsetattr(pty.Slave, TCSANOW, &settings), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    {
+      RawMode raw(pty.Slave, pty.Slave);
+      [[maybe_unused]] const ssize_t n = ::write(pty.Slave, "\rx\ry.", 5);
+    }
+    ::_exit(0);
+  }
+  ASSERT_TRUE(pty.ReadUntil("."));
+  EXPECT_EQ(pty.Seen, "\rx\ry.");
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_EQ(::tcgetattr(pty.Slave, &settings), 0);
+  EXPECT_EQ(settings.c_oflag & (OCRNL | ONOCR), static_cast<tcflag_t>(OCRNL | ONOCR));
+}
+
 TEST(RawMode, NothingHappensOffATerminal) {
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
