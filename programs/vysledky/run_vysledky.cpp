@@ -53,7 +53,7 @@ class Run {
     inputs_.Add(options_.MapFile);
 
     const routes::StationIndex index(map.Table);
-    std::vector<ScoredParticipant> participants;
+    std::vector<scoring::ScoredParticipant> participants;
     std::map<std::string, std::string> reportOwners;  // report name -> route file
     std::size_t faulty = 0;
     for (const std::string& file : sources.Files) {
@@ -72,18 +72,18 @@ class Run {
         ++faulty;
         continue;
       }
-      participants.push_back(ScoreRoute(*read.Route, map.Table));
+      participants.push_back(scoring::ScoreRoute(*read.Route, map.Table));
       participants.back().ReportName = report;
     }
 
-    for (const ScoredParticipant& participant : participants)
+    for (const scoring::ScoredParticipant& participant : participants)
       Write(participant.ReportName, participant.RideReport);
-    const std::vector<StandingsPlace> places = RankParticipants(participants);
-    Write(std::string(kStandingsCsvName), StandingsCsv(places));
+    const std::vector<standings::StandingsPlace> places = standings::RankParticipants(participants);
+    Write(std::string(kStandingsCsvName), standings::StandingsCsv(places));
     Write(std::string(kStandingsHtmlName),
-          StandingsHtml(places, map.Table, RoutesOnTheMap(places, map.Table)));
+          standings::StandingsHtml(places, map.Table, RoutesOnTheMap(places, map.Table)));
 
-    out_ << StandingsText(places);
+    out_ << standings::StandingsText(places);
     out_.flush();
     if (!out_) Fail("nelze zapsat pořadí na standardní výstup.");
     if (faulty > 0) Fail("tras s chybou: " + std::to_string(faulty) + "; ve výsledcích nejsou.");
@@ -93,13 +93,14 @@ class Run {
  private:
   // The map with the routes of the standings' first participants, in their
   // order, so that the legend's numbers follow the table.
-  std::string RoutesOnTheMap(const std::vector<StandingsPlace>& places,
+  std::string RoutesOnTheMap(const std::vector<standings::StandingsPlace>& places,
                              const StationTable& map) const {
     std::vector<mapdraw::RouteToDraw> routes;
-    for (std::size_t k = 0; k < places.size() && k < kRoutesOnTheMap; ++k) {
-      const ScoredParticipant& p = *places[k].Participant;
+    for (std::size_t k = 0; k < places.size() && k < standings::kRoutesOnTheMap; ++k) {
+      const scoring::ScoredParticipant& p = *places[k].Participant;
       mapdraw::RouteToDraw route{p.Name, {}};
-      for (const ScoredRide& ride : p.Rides) route.Rides.push_back({ride.Train, ride.Stations});
+      for (const scoring::ScoredRide& ride : p.Rides)
+        route.Rides.push_back({ride.Train, ride.Stations});
       routes.push_back(std::move(route));
     }
     mapdraw::DrawOptions options;

@@ -4,7 +4,7 @@
 
 #include "common/kamenicky.h"
 
-namespace rally::mapdraw {
+namespace rally {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::string FaultReport(const std::vector<MapFault>& faults, const StationTable&
   return report;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally

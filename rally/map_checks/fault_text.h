@@ -7,7 +7,7 @@
 
 #include "rally/map_checks/map_faults.h"
 
-namespace rally::mapdraw {
+namespace rally {
 
 // What a kind of fault is, for the legend: "spoj není vzájemný" and so on.
 const char* FaultKindText(MapFaultKind kind);
@@ -18,4 +18,4 @@ const char* FaultKindText(MapFaultKind kind);
 // no control codes.
 std::string FaultReport(const std::vector<MapFault>& faults, const StationTable& table);
 
-}  // namespace rally::mapdraw
+}  // namespace rally

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-namespace rally::mapdraw {
+namespace rally {
 
 namespace {
 
@@ -48,4 +48,4 @@ const LinkPair* LinkPairs::Find(std::uint16_t a, std::uint16_t b) const {
   return &*it;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally

@@ -10,7 +10,7 @@
 
 #include "rally/map_checks/map_links.h"
 
-namespace rally::mapdraw {
+namespace rally {
 
 struct LinkPair {
   std::uint16_t Low = 0;
@@ -37,4 +37,4 @@ class LinkPairs {
   std::vector<LinkPair> pairs_;
 };
 
-}  // namespace rally::mapdraw
+}  // namespace rally

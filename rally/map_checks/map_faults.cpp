@@ -8,7 +8,7 @@
 
 #include "rally/map_checks/map_check.h"
 
-namespace rally::mapdraw {
+namespace rally {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::vector<MapFault> FindLinkFaults(const StationTable& table, const LinkPairs&
   return faults;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally

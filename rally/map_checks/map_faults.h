@@ -7,7 +7,7 @@
 #include "rally/map/map_file.h"
 #include "rally/map_checks/link_pairs.h"
 
-namespace rally::mapdraw {
+namespace rally {
 
 enum class MapFaultKind {
   NotMutual,           // one station names the other, which does not answer with a distance
@@ -35,4 +35,4 @@ struct MapFault {
 // not a copy of it), directions that disagree, and names of missing stations.
 std::vector<MapFault> FindLinkFaults(const StationTable& table, const LinkPairs& pairs);
 
-}  // namespace rally::mapdraw
+}  // namespace rally

@@ -1,6 +1,6 @@
 #include "rally/map_checks/map_links.h"
 
-namespace rally::mapdraw {
+namespace rally {
 
 namespace {
 
@@ -30,4 +30,4 @@ std::vector<MapLink> CollectDanglingLinks(const StationTable& table) {
   return Links(table, [&](std::size_t, std::size_t to) { return to > table.StationCount; });
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally

@@ -8,7 +8,7 @@
 
 #include "rally/map/map_file.h"
 
-namespace rally::mapdraw {
+namespace rally {
 
 // One neighbour slot of station From that names station To.
 struct MapLink {
@@ -27,4 +27,4 @@ std::vector<MapLink> CollectLinks(const StationTable& table);
 // Slots naming a number the map does not have (above N), in the same order.
 std::vector<MapLink> CollectDanglingLinks(const StationTable& table);
 
-}  // namespace rally::mapdraw
+}  // namespace rally

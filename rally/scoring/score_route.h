@@ -7,9 +7,9 @@
 #include "rally/routes/route_file.h"
 #include "rally/scoring/scored_participant.h"
 
-namespace rally::vysledky {
+namespace rally::scoring {
 
 // The map must be the one the route was read against.
 ScoredParticipant ScoreRoute(const routes::ParticipantRoute& route, const StationTable& map);
 
-}  // namespace rally::vysledky
+}  // namespace rally::scoring

@@ -8,10 +8,10 @@
 
 #include "rally/scoring/train_kind.h"
 
-namespace rally::vysledky {
+namespace rally::scoring {
 
 struct ScoredRide {
-  scoring::TrainKind Train = scoring::TrainKind::Stopping;
+  TrainKind Train = TrainKind::Stopping;
   std::vector<std::uint16_t> Stations;  // the ride's first station, then each one reached
   std::uint32_t Km = 0;
   std::uint32_t CountedKm = 0;
@@ -31,4 +31,4 @@ struct ScoredParticipant {
   std::string RideReport;  // the ride report file's bytes (Kamenický, CR LF)
 };
 
-}  // namespace rally::vysledky
+}  // namespace rally::scoring

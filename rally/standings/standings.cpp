@@ -8,18 +8,19 @@
 #include <memory>
 #include <string>
 
-namespace rally::vysledky {
+namespace rally::standings {
 
 namespace {
 
 // Sort keys once per name, so ranking many participants compares bytes.
-std::vector<std::string> CzechSortKeys(const std::vector<ScoredParticipant>& participants) {
+std::vector<std::string> CzechSortKeys(
+    const std::vector<scoring::ScoredParticipant>& participants) {
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::Collator> collator(
       icu::Collator::createInstance(icu::Locale("cs", "CZ"), status));
   std::vector<std::string> keys;
   keys.reserve(participants.size());
-  for (const ScoredParticipant& participant : participants) {
+  for (const scoring::ScoredParticipant& participant : participants) {
     if (U_FAILURE(status)) {
       keys.push_back(participant.Name);  // without ICU's data, byte order at least
       continue;
@@ -36,7 +37,8 @@ std::vector<std::string> CzechSortKeys(const std::vector<ScoredParticipant>& par
 
 }  // namespace
 
-std::vector<StandingsPlace> RankParticipants(const std::vector<ScoredParticipant>& participants) {
+std::vector<StandingsPlace> RankParticipants(
+    const std::vector<scoring::ScoredParticipant>& participants) {
   const std::vector<std::string> keys = CzechSortKeys(participants);
   std::vector<std::size_t> order(participants.size());
   for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
@@ -48,11 +50,11 @@ std::vector<StandingsPlace> RankParticipants(const std::vector<ScoredParticipant
   std::vector<StandingsPlace> places;
   places.reserve(order.size());
   for (std::size_t k = 0; k < order.size(); ++k) {
-    const ScoredParticipant& participant = participants[order[k]];
+    const scoring::ScoredParticipant& participant = participants[order[k]];
     const bool tie = k > 0 && places.back().Participant->Total == participant.Total;
     places.push_back({tie ? places.back().Rank : k + 1, &participant});
   }
   return places;
 }
 
-}  // namespace rally::vysledky
+}  // namespace rally::standings

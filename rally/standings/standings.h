@@ -7,16 +7,17 @@
 
 #include "rally/scoring/scored_participant.h"
 
-namespace rally::vysledky {
+namespace rally::standings {
 
 struct StandingsPlace {
   std::size_t Rank = 0;  // 1, 2, 2, 4 ...: a tie takes the places it fills
-  const ScoredParticipant* Participant = nullptr;
+  const scoring::ScoredParticipant* Participant = nullptr;
 };
 
 // Participants with the same total and a name that Czech order cannot tell
 // apart keep the order in which they were given. The places point into
 // `participants`.
-std::vector<StandingsPlace> RankParticipants(const std::vector<ScoredParticipant>& participants);
+std::vector<StandingsPlace> RankParticipants(
+    const std::vector<scoring::ScoredParticipant>& participants);
 
-}  // namespace rally::vysledky
+}  // namespace rally::standings

@@ -8,14 +8,14 @@
 
 #include "rally/standings/standings.h"
 
-namespace rally::vysledky {
+namespace rally::standings {
 
 inline constexpr std::array<std::string_view, 7> kStandingsHeaders = {
     "Pořadí", "Jméno", "km", "Započtené km", "Body za jízdy", "Bonifikace", "Celkem"};
 
 // The five figures after the name, in the order of the headers.
-inline std::array<std::int64_t, 5> StandingsFigures(const ScoredParticipant& p) {
+inline std::array<std::int64_t, 5> StandingsFigures(const scoring::ScoredParticipant& p) {
   return {p.Km, p.CountedKm, p.Points, p.Bonus, p.Total};
 }
 
-}  // namespace rally::vysledky
+}  // namespace rally::standings

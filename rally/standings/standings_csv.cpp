@@ -2,7 +2,7 @@
 
 #include "rally/standings/standings_columns.h"
 
-namespace rally::vysledky {
+namespace rally::standings {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::string StandingsCsv(const std::vector<StandingsPlace>& places) {
   return csv;
 }
 
-}  // namespace rally::vysledky
+}  // namespace rally::standings

@@ -6,7 +6,7 @@
 #include "common/xml_text.h"
 #include "rally/standings/standings_columns.h"
 
-namespace rally::vysledky {
+namespace rally::standings {
 
 namespace {
 
@@ -68,7 +68,7 @@ void AppendStandingsTable(std::string& page, const std::vector<StandingsPlace>& 
         .append("</th>");
   page += "</tr></thead>\n<tbody>\n";
   for (std::size_t k = 0; k < places.size(); ++k) {
-    const ScoredParticipant& p = *places[k].Participant;
+    const scoring::ScoredParticipant& p = *places[k].Participant;
     page += "<tr><td class=\"cislo\">";
     AppendNumber(page, static_cast<std::int64_t>(places[k].Rank));
     page += ".</td><td><a href=\"#u";
@@ -82,7 +82,7 @@ void AppendStandingsTable(std::string& page, const std::vector<StandingsPlace>& 
 
 void AppendRides(std::string& page, const StandingsPlace& place, std::size_t anchor,
                  const std::vector<std::string>& names) {
-  const ScoredParticipant& p = *place.Participant;
+  const scoring::ScoredParticipant& p = *place.Participant;
   page += "<section id=\"u";
   AppendNumber(page, static_cast<std::int64_t>(anchor));
   page += "\">\n<h2>";
@@ -93,7 +93,7 @@ void AppendRides(std::string& page, const StandingsPlace& place, std::size_t anc
       "<div class=\"posun\"><table class=\"jizdy\">\n<thead><tr><th>Jízda</th><th>Vlak</th>"
       "<th class=\"cislo\">km</th><th class=\"cislo\">Započtené km</th>"
       "<th class=\"cislo\">Body</th></tr></thead>\n<tbody>\n";
-  for (const ScoredRide& ride : p.Rides) {
+  for (const scoring::ScoredRide& ride : p.Rides) {
     page += "<tr><td>";
     for (std::size_t k = 0; k < ride.Stations.size(); ++k) {
       if (k > 0) page += " – ";
@@ -130,7 +130,7 @@ std::string StandingsHtml(const std::vector<StandingsPlace>& places, const Stati
   std::size_t room = 8192 + mapSvg.size();
   for (const StandingsPlace& place : places) {
     room += 2048 + 4 * place.Participant->Name.size();
-    for (const ScoredRide& ride : place.Participant->Rides)
+    for (const scoring::ScoredRide& ride : place.Participant->Rides)
       room += 512 + (longestName + 8) * ride.Stations.size();
   }
   std::string page;
@@ -159,4 +159,4 @@ std::string StandingsHtml(const std::vector<StandingsPlace>& places, const Stati
   return page;
 }
 
-}  // namespace rally::vysledky
+}  // namespace rally::standings

@@ -10,7 +10,7 @@
 #include "rally/map/map_file.h"
 #include "rally/standings/standings.h"
 
-namespace rally::vysledky {
+namespace rally::standings {
 
 // The map shows the routes of so many participants at most, the first of
 // the standings: each route has a lane of its own beside the lines, and more
@@ -24,4 +24,4 @@ inline constexpr std::size_t kRoutesOnTheMap = 20;
 std::string StandingsHtml(const std::vector<StandingsPlace>& places, const StationTable& map,
                           std::string_view mapSvg);
 
-}  // namespace rally::vysledky
+}  // namespace rally::standings

@@ -7,7 +7,7 @@
 #include "common/utf8.h"
 #include "rally/standings/standings_columns.h"
 
-namespace rally::vysledky {
+namespace rally::standings {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::string StandingsText(const std::vector<StandingsPlace>& places) {
   return text;
 }
 
-}  // namespace rally::vysledky
+}  // namespace rally::standings

@@ -6,11 +6,11 @@
 
 #include "rally/standings/standings.h"
 
-namespace rally::vysledky {
+namespace rally::standings {
 
 // A header row and one row a participant; columns two blanks apart, names
 // left-aligned and numbers right-aligned by the width they take on a
 // terminal. Every line ends with a line feed.
 std::string StandingsText(const std::vector<StandingsPlace>& places);
 
-}  // namespace rally::vysledky
+}  // namespace rally::standings

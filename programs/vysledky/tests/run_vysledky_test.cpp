@@ -89,7 +89,7 @@ TEST_F(RunVysledkyTest, AFolderGivesItsRouteFilesAndAllInOrderEndsWithZero) {
 
 TEST_F(RunVysledkyTest, ThePageShowsTheMapWithTheRoutesOfTheFirstParticipants) {
   std::vector<std::string> args = {dir_.File("mapa.map")};
-  for (std::size_t k = 1; k <= kRoutesOnTheMap + 1; ++k) {
+  for (std::size_t k = 1; k <= standings::kRoutesOnTheMap + 1; ++k) {
     const std::string number = std::to_string(k);
     args.push_back(Route(std::string("u").append(number).append(".trasa"),
                          std::string("Jméno: U").append(number).append("\nStart: 1\nOs: 2\n")));
@@ -100,7 +100,7 @@ TEST_F(RunVysledkyTest, ThePageShowsTheMapWithTheRoutesOfTheFirstParticipants) {
   std::size_t routes = 0;
   for (std::size_t at = 0; (at = page.find("id=\"mapa-trasa-", at)) != std::string::npos; ++at)
     ++routes;
-  EXPECT_EQ(routes, kRoutesOnTheMap);
+  EXPECT_EQ(routes, standings::kRoutesOnTheMap);
   EXPECT_NE(page.find("(na mapě je prvních 20)"), std::string::npos);
 }
 

@@ -5,11 +5,12 @@
 #include "rally/standings/standings_csv.h"
 #include "rally/standings/standings_text.h"
 
-namespace rally::vysledky {
+namespace rally::standings {
 namespace {
 
-ScoredParticipant Participant(std::string name, std::int64_t points, std::int64_t bonus = 0) {
-  ScoredParticipant p;
+scoring::ScoredParticipant Participant(std::string name, std::int64_t points,
+                                       std::int64_t bonus = 0) {
+  scoring::ScoredParticipant p;
   p.Name = std::move(name);
   p.Km = points / 6;
   p.CountedKm = points / 6;
@@ -27,7 +28,7 @@ std::vector<std::pair<std::size_t, std::string>> RanksAndNames(
 }
 
 TEST(Standings, HighestTotalFirstAndEqualTotalsShareARank) {
-  const std::vector<ScoredParticipant> participants = {
+  const std::vector<scoring::ScoredParticipant> participants = {
       Participant("Adam", 300), Participant("Eva", 390, 10), Participant("Bára", 400),
       Participant("Cyril", 530), Participant("Dana", -20)};
   const std::vector<std::pair<std::size_t, std::string>> expected = {
@@ -37,7 +38,7 @@ TEST(Standings, HighestTotalFirstAndEqualTotalsShareARank) {
 
 TEST(Standings, ATieIsListedInCzechAlphabeticalOrder) {
   // Byte order would put Chalupa first and Čermák last.
-  const std::vector<ScoredParticipant> participants = {
+  const std::vector<scoring::ScoredParticipant> participants = {
       Participant("Ivan", 100),   Participant("Chalupa", 100), Participant("Čermák", 100),
       Participant("Hrubý", 100),  Participant("cibulka", 100), Participant("Dvořák", 100),
       Participant("Cibulka", 100)};
@@ -51,8 +52,8 @@ TEST(Standings, ATieIsListedInCzechAlphabeticalOrder) {
 }
 
 TEST(Standings, TheTextTableAlignsByCharactersNotBytes) {
-  const std::vector<ScoredParticipant> participants = {Participant("Řehoř Čížek", 66000, -5),
-                                                       Participant("Jan", 12)};
+  const std::vector<scoring::ScoredParticipant> participants = {
+      Participant("Řehoř Čížek", 66000, -5), Participant("Jan", 12)};
   EXPECT_EQ(StandingsText(RankParticipants(participants)),
             "Pořadí  Jméno           km  Započtené km  Body za jízdy  Bonifikace  Celkem\n"
             "    1.  Řehoř Čížek  11000         11000          66000          -5   65995\n"
@@ -60,9 +61,9 @@ TEST(Standings, TheTextTableAlignsByCharactersNotBytes) {
 }
 
 TEST(Standings, TheCsvFileQuotesWhatItMustAndRunsNoFormula) {
-  const std::vector<ScoredParticipant> participants = {Participant("Novák, Jan", 60),
-                                                       Participant("Jana \"Rychlá\"", 30),
-                                                       Participant("=HYPERLINK(\"x\")", 6)};
+  const std::vector<scoring::ScoredParticipant> participants = {
+      Participant("Novák, Jan", 60), Participant("Jana \"Rychlá\"", 30),
+      Participant("=HYPERLINK(\"x\")", 6)};
   EXPECT_EQ(StandingsCsv(RankParticipants(participants)),
             "Pořadí,Jméno,km,Započtené km,Body za jízdy,Bonifikace,Celkem\r\n"
             "1,\"Novák, Jan\",10,10,60,0,60\r\n"
@@ -71,4 +72,4 @@ TEST(Standings, TheCsvFileQuotesWhatItMustAndRunsNoFormula) {
 }
 
 }  // namespace
-}  // namespace rally::vysledky
+}  // namespace rally::standings
