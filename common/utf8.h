@@ -1,10 +1,11 @@
-// The one UTF-8 decoder of the suite: typed keys, file names, text files and
-// our own program texts all go through it, so that they agree on what is
-// well-formed. Overlong forms, surrogates and code points above U+10FFFF are
+// The one UTF-8 decoder and encoder of the suite: typed keys, file names,
+// text files and our own program texts all go through it, so that they
+// agree on what is well-formed. Overlong forms, surrogates and code points above U+10FFFF are
 // malformed, as are stray continuation bytes and bytes 0xC0, 0xC1, 0xF5-0xFF.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace rally {
@@ -56,6 +57,25 @@ constexpr Utf8Char DecodeUtf8(std::string_view bytes) {
     code = (code << 6) | (next & 0x3F);
   }
   return {Utf8Char::Kind::Character, code, length};
+}
+
+// Appends a code point (below U+110000) as UTF-8.
+inline void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
 }
 
 // The characters of well-formed UTF-8 text: its bytes that start one.

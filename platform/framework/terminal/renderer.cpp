@@ -96,7 +96,6 @@ std::string TRenderer::Render(const TScreenBuffer& screen) {
       ++Last.CellsWritten;
     }
   }
-  Shown.Cursor = screen.Cursor;
   Known = true;
   PlaceCursor(out, screen.Cursor);
   Last.Bytes = out.size();
