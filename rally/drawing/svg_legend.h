@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rally/drawing/svg_element.h"
 #include "rally/map_checks/map_faults.h"
 
 namespace rally::mapdraw {
@@ -18,17 +19,7 @@ struct LegendContent {
   std::vector<std::string> Participants;  // UTF-8, numbered from 1 in this order
 };
 
-struct SvgBlock {
-  std::string Markup;
-  double Width = 0;
-  double Height = 0;
-};
-
-// Markup with its top left corner at (x, y).
-SvgBlock DrawLegend(const LegendContent& content, double x, double y);
-
-// The mark of one fault kind on a line from a to b (picture pixels), as the
-// map and the legend draw it.
-std::string FaultLineMarkup(MapFaultKind kind, double ax, double ay, double bx, double by);
+// Markup with its top left corner at `corner`.
+SvgBlock DrawLegend(const LegendContent& content, Point corner);
 
 }  // namespace rally::mapdraw

@@ -1,4 +1,4 @@
-// Small pieces of SVG markup.
+// Numbers as the picture writes them.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "rally/drawing/svg_text.h"
+#include "rally/drawing/svg_number.h"
 
 #include <cmath>
 #include <cstdio>

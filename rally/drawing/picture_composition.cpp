@@ -1,0 +1,60 @@
+#include "rally/drawing/picture_composition.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rally/drawing/svg_number.h"
+#include "rally/drawing/unplaced_list.h"
+
+namespace rally::mapdraw {
+
+namespace {
+
+constexpr double kMargin = 20;
+constexpr double kLegendGap = 40;
+
+void OpenSvg(const DrawOptions& options, std::string_view idPrefix, double width, double height,
+             std::string& svg) {
+  if (options.Form == SvgForm::File) svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  const std::string w = Num(std::ceil(width)), h = Num(std::ceil(height));
+  SvgElement root("svg");
+  root.Set("xmlns", "http://www.w3.org/2000/svg")
+      .Set("id", idPrefix)
+      .Set("width", w)
+      .Set("height", h)
+      .Set("viewBox", "0 0 " + w + " " + h)
+      .Set("font-family", "DejaVu Sans, Verdana, Arial, sans-serif");
+  if (options.Form == SvgForm::Inline) root.Set("style", "max-width:100%;height:auto");
+  root.Open(svg);
+  SvgElement("title").Write(svg, XmlText::FromUtf8(options.Title.empty() ? "Mapa" : options.Title));
+  SvgElement("rect").Set("width", w).Set("height", h).Set("fill", "#FFF").Write(svg);
+}
+
+}  // namespace
+
+std::string ComposePicture(const PictureParts& parts, const DrawOptions& options) {
+  const Rect map = parts.MapBounds.value_or(Rect{});
+  const double mapWidth = map.X1 - map.X0, mapHeight = map.Y1 - map.Y0;
+  const double legendX = kMargin + mapWidth + (parts.MapBounds ? kLegendGap : 0);
+  const SvgBlock legend = DrawLegend(parts.Legend, {legendX, kMargin});
+  const double listY = kMargin + std::max(mapHeight, legend.Height) + kMargin;
+  const SvgBlock list = UnplacedList(parts.Table, parts.Unplaced, parts.IdPrefix, {kMargin, listY},
+                                     legendX + legend.Width - kMargin);
+  const double width = std::max(legendX + legend.Width, kMargin + list.Width) + kMargin;
+  const double height = listY + list.Height + (list.Height > 0 ? kMargin : 0);
+
+  std::string svg;
+  svg.reserve(parts.Map.size() + legend.Markup.size() + list.Markup.size() + 1024);
+  OpenSvg(options, parts.IdPrefix, width, height, svg);
+  SvgElement("g")
+      .Set("transform", "translate(" + Num(kMargin - map.X0) + " " + Num(kMargin - map.Y0) + ")")
+      .Open(svg);
+  svg += parts.Map;
+  CloseElement(svg, "g");
+  svg += legend.Markup;
+  svg += list.Markup;
+  CloseElement(svg, "svg");
+  return svg;
+}
+
+}  // namespace rally::mapdraw
