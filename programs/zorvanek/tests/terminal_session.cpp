@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace rally::editor::testing {
 namespace {
@@ -25,6 +28,25 @@ bool ShowsText(const TerminalSession::Screen& screen, std::string_view text) {
     if (screen.RowText(y).find(text) != std::string::npos) return true;
   }
   return false;
+}
+
+// Whether the process sleeps in poll(2): it has done all a key asked and
+// waits for the next (a poll that does not wait never sleeps).
+bool WaitsForInput(pid_t pid) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::ifstream statFile(proc + "/stat");
+  std::stringstream stat;
+  stat << statFile.rdbuf();
+  const std::string line = stat.str();
+  const std::size_t name = line.rfind(')');
+  if (name == std::string::npos || name + 2 >= line.size() || line[name + 2] != 'S') return false;
+  std::ifstream syscallFile(proc + "/syscall");
+  long number = -1;
+  syscallFile >> number;
+#ifdef SYS_poll
+  if (number == SYS_poll) return true;
+#endif
+  return number == SYS_ppoll;
 }
 
 }  // namespace
@@ -62,7 +84,7 @@ bool TerminalSession::ReadUntil(const std::function<bool()>& done) {
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     pollfd ready{Master, POLLIN, 0};
-    if (::poll(&ready, 1, 100) < 0 && errno != EINTR) return false;
+    if (::poll(&ready, 1, 1) < 0 && errno != EINTR) return false;
     if (!(ready.revents & (POLLIN | POLLHUP))) continue;
     char chunk[4096];
     const ssize_t n = ::read(Master, chunk, sizeof chunk);
@@ -70,6 +92,12 @@ bool TerminalSession::ReadUntil(const std::function<bool()>& done) {
     Received.append(chunk, static_cast<std::size_t>(n));
   }
   return true;
+}
+
+bool TerminalSession::ReadUntilWaiting() {
+  if (ReadUntil([&] { return WaitsForInput(Child); })) return true;
+  Fail("the editor never came to wait for a key");
+  return false;
 }
 
 bool TerminalSession::Send(std::string_view key) {
@@ -125,18 +153,19 @@ std::size_t TerminalSession::StartAndRedraw(std::string_view text) {
     Fail("never showed " + std::string(text));
     return 0;
   }
-  return RedrawAfter(0);
+  return ReadUntilWaiting() ? RedrawAfter(0) : 0;
 }
 
 std::size_t TerminalSession::PressAndRedraw(std::string_view key) {
   const std::size_t from = Received.size();
   if (!Send(key)) return 0;
-  // The frame is one write: once it begins, the editor has taken the key.
+  // Once a frame begins, the editor has taken the key; it may draw more
+  // before it waits for the next.
   if (!ReadUntil([&] { return Received.size() > from; })) {
     Fail("a key drew nothing");
     return 0;
   }
-  return RedrawAfter(from);
+  return ReadUntilWaiting() ? RedrawAfter(from) : 0;
 }
 
 std::size_t TerminalSession::Start(const Screen& expected) {

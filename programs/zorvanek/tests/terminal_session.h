@@ -1,11 +1,12 @@
 // The real zorvanek on a pseudo-terminal of 80 x 25, and what each key made
 // it write, replayed on a strict terminal model.
 //
-// A reference run asks, after each key's frame has begun, for a whole redraw
-// (a change of window size): everything before the redraw is the key's, and
-// the screen the key's bytes left must look exactly like the redrawn one. A
-// measured run sends only the keys; a key's frame is whole once the terminal
-// shows the screen the reference run had after that key.
+// A reference run waits, after each key, until the editor sleeps in its wait
+// for input, and then asks for a whole redraw (a change of window size):
+// everything before the redraw is the key's, and the screen the key's bytes
+// left must look exactly like the redrawn one. A measured run sends only the
+// keys; a key's frames are whole once the terminal shows the screen the
+// reference run had after that key.
 #pragma once
 
 #include <sys/types.h>
@@ -44,6 +45,7 @@ class TerminalSession {
 
  private:
   bool ReadUntil(const std::function<bool()>& done);
+  bool ReadUntilWaiting();
   bool Send(std::string_view key);
   // Asks for the redraw and checks it against the screen so far; the bytes
   // written from `from` up to it.
