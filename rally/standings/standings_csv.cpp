@@ -21,7 +21,7 @@ std::string Field(std::string_view text) {
 // Participants choose their names; a spreadsheet must not run one.
 std::string NameField(std::string_view name) {
   const bool formulaLike =
-      !name.empty() && std::string_view("=+-@\t").find(name.front()) != std::string_view::npos;
+      !name.empty() && std::string_view("=+-@\t\r").find(name.front()) != std::string_view::npos;
   std::string text;
   if (formulaLike) text += '\'';
   text.append(name);

@@ -11,7 +11,8 @@ namespace rally::standings {
 
 // A field with a comma, a quote or a line end is quoted, its quotes
 // doubled. A name that a spreadsheet would take for a formula (it begins
-// with =, +, -, @ or a tab) gets an apostrophe before it and stays text.
+// with =, +, -, @, a tab or a carriage return) gets an apostrophe before it
+// and stays text.
 std::string StandingsCsv(const std::vector<StandingsPlace>& places);
 
 }  // namespace rally::standings

@@ -71,5 +71,25 @@ TEST(Standings, TheCsvFileQuotesWhatItMustAndRunsNoFormula) {
             "3,\"'=HYPERLINK(\"\"x\"\")\",1,1,6,0,6\r\n");
 }
 
+TEST(Standings, EveryFormulaStarterIsDefusedAndOnlyAtTheStart) {
+  const struct {
+    std::string Name, Field;
+  } cases[] = {
+      {"=1+1", "'=1+1"},
+      {"+420 777", "'+420 777"},
+      {"-Jan", "'-Jan"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tJan", "'\tJan"},
+      {"\rJan", "\"'\rJan\""},
+      {"Jan=Eva-Petr+1@", "Jan=Eva-Petr+1@"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<scoring::ScoredParticipant> participants = {Participant(c.Name, 6)};
+    const std::string csv = StandingsCsv(RankParticipants(participants));
+    const std::string row = csv.substr(csv.find("\r\n") + 2);
+    EXPECT_EQ(row, "1," + c.Field + ",1,1,6,0,6\r\n") << c.Name;
+  }
+}
+
 }  // namespace
 }  // namespace rally::standings
