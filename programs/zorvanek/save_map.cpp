@@ -9,14 +9,27 @@
 
 namespace rally::editor {
 
+namespace {
+
+bool SaveWanted(const EditorState& state) {
+  const std::string question =
+      CentredLines({"Budu nahrávat obsah mapy na disk:"_kam, "", state.DataFileName});
+  return MessageBox(question, mfConfirmation | mfYesNoCancel) == ui::cmYes;
+}
+
+// A new file is written without asking.
+bool OverwriteAllowed(const EditorState& state) {
+  if (!FileExists(state.DataFilePath())) return true;
+  const std::string question =
+      CentredLines({"Mám přepsat soubor"_kam, "", state.DataFileName + "   ???"});
+  return MessageBox(question, mfWarning | mfYesNoCancel) == ui::cmYes;
+}
+
+}  // namespace
+
 bool SaveMap(const EditorState& state) {
-  const std::string path = state.DataFilePath();
-  if (FileExists(path)) {
-    const std::string question =
-        CentredLines({"Mám přepsat soubor"_kam, "", state.DataFileName + "   ???"});
-    if (MessageBox(question, mfWarning | mfYesNoCancel) != ui::cmYes) return false;
-  }
-  const int err = SaveMapFile(path, state.Table, state.Table.StationCount);
+  if (!SaveWanted(state) || !OverwriteAllowed(state)) return false;
+  const int err = SaveMapFile(state.DataFilePath(), state.Table, state.Table.StationCount);
   if (err == 0) return true;
   MessageBox(FileErrorLines("Nemohu uložit mapu do souboru"_kam, state.DataFileName, err),
              mfError | mfOKButton);

@@ -48,6 +48,29 @@ std::string EditorTest::DialogText(int x, int y, int width) const {
   return Platform.Text(kDialogX + x, kDialogY + y, width);
 }
 
+std::uint8_t EditorTest::DialogAttr(int x, int y) const {
+  return Platform.Cell(kDialogX + x, kDialogY + y).Attr;
+}
+
+ui::TPoint EditorTest::DialogCursor() const {
+  const ui::TPoint where = Platform.Cursor().Where;
+  return {where.X - kDialogX, where.Y - kDialogY};
+}
+
+bool EditorTest::NumberShownSelected(int x, int y) const {
+  const std::uint8_t unselected = DialogAttr(x - 1, y);  // the field's edge
+  for (int i = 0; i < 4; ++i) {
+    if (DialogAttr(x + i, y) == unselected || DialogAttr(x + i, y) != DialogAttr(x, y))
+      return false;
+  }
+  return true;
+}
+
+bool EditorTest::GoToShownEnabled() const {
+  EXPECT_EQ(DialogText(27, 17, 6), "Jdi na");
+  return DialogAttr(27, 17) != DialogAttr(28, 17);
+}
+
 bool EditorTest::ScreenShows(std::string_view utf8) const {
   for (int y = 0; y < ui::kScreenHeight; ++y) {
     if (Platform.Row(y).find(utf8) != std::string::npos) return true;

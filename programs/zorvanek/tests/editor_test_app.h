@@ -17,6 +17,7 @@
 #include "programs/zorvanek/editor_app.h"
 #include "programs/zorvanek/editor_state.h"
 #include "programs/zorvanek/station_dialog.h"
+#include "programs/zorvanek/tests/form_focus_print.h"
 #include "rally/map/station_record.h"
 
 namespace rally::editor::testing {
@@ -50,6 +51,14 @@ class EditorTest : public ::testing::Test {
 
   // UTF-8 text of the screen, in dialog coordinates.
   std::string DialogText(int x, int y, int width) const;
+  std::uint8_t DialogAttr(int x, int y) const;
+  // Where the screen's cursor is, in dialog coordinates.
+  ui::TPoint DialogCursor() const;
+  // Whether the cells of a number field's text, at (x, y) and its three
+  // right neighbours, are shown selected: in a colour of their own.
+  bool NumberShownSelected(int x, int y) const;
+  // A disabled button draws its hot letter in the face's colour.
+  bool GoToShownEnabled() const;
   std::string Row(int y) const { return Platform.Row(y); }
   // Whether some screen row holds the text.
   bool ScreenShows(std::string_view utf8) const;

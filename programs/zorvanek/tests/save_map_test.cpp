@@ -135,7 +135,7 @@ TEST_F(SaveMapTest, AFailedWriteLeavesTheOldFileAndTheStationsAndSaysWhy) {
     EXPECT_EQ(files, 1u);  // no temporary file left behind
     TStationDialog* d = Dialog();
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->Current, 3);
+    EXPECT_EQ(d->Editor().Current(), 3);
     EXPECT_EQ(DialogText(43, 1, 3), "  3");
     EXPECT_EQ(DialogText(11, 2, 4), "Brno");
   });

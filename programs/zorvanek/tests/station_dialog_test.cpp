@@ -55,10 +55,10 @@ TEST_F(StationDialogTest, OpensOnTheLastStationWithItsFieldsAndTheFocusInTheNort
     EXPECT_NE(DialogText(23, 17, 15).find("Jdi na"), std::string::npos);
     EXPECT_NE(Row(24).find("Esc Zavři okno"), std::string::npos);
 
-    EXPECT_EQ(d->GetFocusCode(), kFocusNeighbour + 1);
-    EXPECT_EQ(d->NeighbourLine[0]->SelStart, 0);
-    EXPECT_EQ(d->NeighbourLine[0]->SelEnd, 4);
-    EXPECT_FALSE(d->GoToButton->GetState(sfDisabled));  // station 2 is another one
+    EXPECT_EQ(d->Editor().LastFocus(), FormFocus::OnNeighbour(Direction::North));
+    EXPECT_TRUE(NumberShownSelected(11, 4));  // the whole number, the cursor behind it
+    EXPECT_EQ(DialogCursor(), (TPoint{15, 4}));
+    EXPECT_TRUE(GoToShownEnabled());  // station 2 is another one
   });
   RunDialog();
 }
@@ -70,27 +70,26 @@ TEST_F(StationDialogTest, EmptyMapShowsNothingAndOnlyNewStationActs) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(DialogText(4, 2, 3), "   ");
     EXPECT_EQ(DialogText(43, 1, 3), "  0");
-    EXPECT_EQ(d->GetFocusCode(), kFocusName);
-    EXPECT_TRUE(d->GoToButton->GetState(sfDisabled));
+    EXPECT_EQ(d->Editor().LastFocus(), FormFocus::On(FormField::Name));
+    EXPECT_FALSE(GoToShownEnabled());
   });
   Events.Alt('u').Alt('d').Alt('p').Key(kbPgUp).Key(kbPgDn).Key(kbCtrlPgUp).Key(kbCtrlPgDn);
   Events.Then([&] {
     TStationDialog* d = Dialog();
     ASSERT_NE(d, nullptr);  // no box came up
-    EXPECT_EQ(d->Current, 0);
+    EXPECT_EQ(d->Editor().Current(), 0);
     EXPECT_EQ(State.Table.StationCount, 0u);
   });
   Events.Alt('n').Then([&] {
     TStationDialog* d = Dialog();
-    EXPECT_EQ(d->Current, 1);
+    EXPECT_EQ(d->Editor().Current(), 1);
     EXPECT_EQ(State.Table.StationCount, 1u);
     EXPECT_EQ(DialogText(4, 2, 3), "  1");
     EXPECT_EQ(DialogText(43, 1, 3), "  1");
     EXPECT_EQ(DialogText(11, 2, 20), std::string(20, ' '));  // what was typed is gone
     EXPECT_EQ(DialogText(11, 4, 4), "   0");
-    EXPECT_EQ(d->GetFocusCode(), kFocusName);
-    EXPECT_FALSE(d->NameLine->HasSelection());
-    EXPECT_EQ(d->NameLine->CurPos, 0);
+    EXPECT_EQ(d->Editor().LastFocus(), FormFocus::On(FormField::Name));
+    EXPECT_EQ(DialogCursor(), (TPoint{11, 2}));  // nothing selected, the cursor at the start
   });
   RunDialog();
   EXPECT_EQ(MapBytes(), "");
@@ -101,7 +100,7 @@ TEST_F(StationDialogTest, MovesBetweenStationsStoringTheOneLeft) {
   const auto expectStation = [&](std::uint16_t k) {
     Events.Then([&, k] {
       ASSERT_NE(Dialog(), nullptr);
-      EXPECT_EQ(Dialog()->Current, k);
+      EXPECT_EQ(Dialog()->Editor().Current(), k);
       EXPECT_EQ(DialogText(4, 2, 3), "  " + std::to_string(k));
     });
   };
@@ -116,7 +115,7 @@ TEST_F(StationDialogTest, MovesBetweenStationsStoringTheOneLeft) {
   expectStation(4);
   Events.Key(kbPgUp).Then([&] {
     EXPECT_EQ(DialogText(11, 2, 10), "Nové jméno");
-    EXPECT_EQ(Dialog()->GetFocusCode(), kFocusNeighbour + 1);
+    EXPECT_EQ(Dialog()->Editor().LastFocus(), FormFocus::OnNeighbour(Direction::North));
   });
   Events.Key(kbCtrlPgUp);
   expectStation(1);
@@ -128,7 +127,7 @@ TEST_F(StationDialogTest, MovesBetweenStationsStoringTheOneLeft) {
   expectStation(5);
   // A new station at the end, then the name edited and dropped by Esc.
   Events.Type("n").Then([&] {
-    EXPECT_EQ(Dialog()->Current, 6);
+    EXPECT_EQ(Dialog()->Editor().Current(), 6);
     EXPECT_EQ(DialogText(43, 1, 3), "  6");
   });
   Events.Type("Zahozeno").Key(kbEsc);
@@ -160,8 +159,8 @@ TEST_F(StationDialogTest, LettersInANumberFieldPressDalsiNovaPredchoziOrAreRefus
   const auto expectAt = [&](std::uint16_t k, const char* north) {
     Events.Then([&, k, north] {
       ASSERT_NE(Dialog(), nullptr);  // no box came up
-      EXPECT_EQ(Dialog()->Current, k);
-      EXPECT_EQ(Dialog()->GetFocusCode(), kFocusNeighbour + 1);
+      EXPECT_EQ(Dialog()->Editor().Current(), k);
+      EXPECT_EQ(Dialog()->Editor().LastFocus(), FormFocus::OnNeighbour(Direction::North));
       EXPECT_EQ(DialogText(11, 4, 4), north);
     });
   };
@@ -177,9 +176,9 @@ TEST_F(StationDialogTest, LettersInANumberFieldPressDalsiNovaPredchoziOrAreRefus
   expectAt(2, "   1");
   // The distance field gets the focus with its text selected: a digit
   // replaces the old number.
-  Events.Key(kbTab).Type("7").Then([&] { EXPECT_EQ(Dialog()->DistanceLine[0]->Data, "7"); });
+  Events.Key(kbTab).Type("7").Then([&] { EXPECT_EQ(DialogText(18, 4, 4), "7   "); });
   Events.Key(kbShiftTab).Type("N").Then([&] {
-    EXPECT_EQ(Dialog()->Current, 4);
+    EXPECT_EQ(Dialog()->Editor().Current(), 4);
     EXPECT_EQ(State.Table.Records[2].Link(Direction::North).DistanceKm, 7);
   });
   RunDialog();
@@ -249,8 +248,8 @@ TEST_F(StationDialogTest, GoToIsEnabledOnlyForAnotherStationOfTheMap) {
   const auto expectGoTo = [&](bool enabled) {
     Events.Then([&, enabled] {
       ASSERT_NE(Dialog(), nullptr);
-      EXPECT_EQ(Dialog()->GoToButton->GetState(sfDisabled), !enabled)
-          << "focus " << int(Dialog()->GetFocusCode());
+      EXPECT_EQ(GoToShownEnabled(), enabled)
+          << "focus " << ::testing::PrintToString(Dialog()->Editor().LastFocus());
     });
   };
   Events.Key(kbPgUp).Key(kbPgUp).Key(kbPgUp).Key(kbPgUp);  // station 3, north: 0
@@ -266,20 +265,20 @@ TEST_F(StationDialogTest, GoToIsEnabledOnlyForAnotherStationOfTheMap) {
   Events.Key(kbPgUp).Key(kbPgDn).Key(kbShiftTab).Key(kbShiftTab);  // the name field
   expectGoTo(false);
   Events.Key(kbShiftTab);  // "~J~di na" itself is skipped: the last button "~U~lož"
-  Events.Then([&] { EXPECT_EQ(Dialog()->GetFocusCode(), kFocusNone); });
+  Events.Then([&] { EXPECT_EQ(Dialog()->Editor().LastFocus(), FormFocus::On(FormField::None)); });
   expectGoTo(false);
   // Back to the east number of station 3 and jump.
   Events.Key(kbTab).Key(kbTab).Key(kbTab).Key(kbDown).Key(kbDown);
   expectGoTo(true);
   Events.Alt('j').Then([&] {
-    EXPECT_EQ(Dialog()->Current, 7);
-    EXPECT_EQ(Dialog()->GetFocusCode(), kFocusNeighbour + 3);
+    EXPECT_EQ(Dialog()->Editor().Current(), 7);
+    EXPECT_EQ(Dialog()->Editor().LastFocus(), FormFocus::OnNeighbour(Direction::East));
     EXPECT_EQ(DialogText(11, 2, 4), "Sedm");
   });
   // A click on the button leaves the focus in the field: back to station 3.
   Events.Click(kDialogX + 30, kDialogY + 17).Then([&] {
-    EXPECT_EQ(Dialog()->Current, 3);
-    EXPECT_EQ(Dialog()->GetFocusCode(), kFocusNeighbour + 3);
+    EXPECT_EQ(Dialog()->Editor().Current(), 3);
+    EXPECT_EQ(Dialog()->Editor().LastFocus(), FormFocus::OnNeighbour(Direction::East));
   });
   RunDialog();
   EXPECT_EQ(State.Table.Records[3].Link(Direction::East).Neighbour, 7);
@@ -295,7 +294,7 @@ TEST_F(StationDialogTest, AFullMapTakesNoNewStationAndFarNeighboursHaveNoName) {
   });
   Events.Key(kbEnter).Then([&] {
     ASSERT_NE(Dialog(), nullptr);
-    EXPECT_EQ(Dialog()->Current, 800);
+    EXPECT_EQ(Dialog()->Editor().Current(), 800);
     EXPECT_EQ(DialogText(11, 4, 4), " 900");
     EXPECT_EQ(DialogText(24, 4, 20), std::string(20, ' '));
   });
@@ -305,8 +304,8 @@ TEST_F(StationDialogTest, AFullMapTakesNoNewStationAndFarNeighboursHaveNoName) {
 
 TEST_F(StationDialogTest, EnterAndTheArrowsMoveTheFocus) {
   WriteMap(Numbered(2));
-  std::vector<std::uint8_t> seen;
-  const auto note = [&] { Events.Then([&] { seen.push_back(Dialog()->GetFocusCode()); }); };
+  std::vector<FormFocus> seen;
+  const auto note = [&] { Events.Then([&] { seen.push_back(Dialog()->Editor().LastFocus()); }); };
   Events.Key(kbPgUp).Key(kbShiftTab).Key(kbShiftTab);
   note();  // name
   for (int i = 0; i < 3; ++i) {
@@ -326,9 +325,16 @@ TEST_F(StationDialogTest, EnterAndTheArrowsMoveTheFocus) {
   note();  // north-west distance: nothing below
   Events.Key(kbEnter);
   note();  // "~D~alší"
-  Events.Key(kbEnter).Then([&] { EXPECT_EQ(Dialog()->Current, 2); });
+  Events.Key(kbEnter).Then([&] { EXPECT_EQ(Dialog()->Editor().Current(), 2); });
   RunDialog();
-  const std::vector<std::uint8_t> expected = {1, 2, 11, 21, 21, 22, 11, 11, 28, 0};
+  const auto neighbour = FormFocus::OnNeighbour;
+  const auto distance = FormFocus::OnDistance;
+  const std::vector<FormFocus> expected = {
+      FormFocus::On(FormField::Name), FormFocus::On(FormField::Abbreviation),
+      neighbour(Direction::North),    distance(Direction::North),
+      distance(Direction::North),     distance(Direction::NorthEast),
+      neighbour(Direction::North),    neighbour(Direction::North),
+      distance(Direction::NorthWest), FormFocus::On(FormField::None)};
   EXPECT_EQ(seen, expected);
 }
 
