@@ -1,6 +1,10 @@
 // How the station dialog is built: its controls, in the order of their tab
 // stops, and the station it opens on.
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "common/kamenicky.h"
 #include "platform/framework/controls/label.h"
