@@ -1,8 +1,8 @@
 // How the station dialog is built: its controls, in the order of their tab
 // stops, and the station it opens on.
 #include <algorithm>
-#include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -20,9 +20,11 @@ constexpr int kDialogWidth = 49;
 constexpr int kDialogHeight = 20;
 constexpr std::uint8_t kNumberDigits = 4;
 
-// Labels of the direction rows, north first, clockwise.
-constexpr std::array<std::string_view, kDirectionCount> kDirectionLabel = {" S", "SV", " V", "JV",
-                                                                           " J", "JZ", " Z", "SZ"};
+// A direction row's label, right-aligned in two columns: " S", "SV".
+std::string RowLabel(Direction row) {
+  const std::string_view label = DirectionLabel(row);
+  return std::string(2 - std::min<std::size_t>(label.size(), 2), ' ') + std::string(label);
+}
 
 std::string_view Cut(std::string_view text, std::size_t max) {
   return text.substr(0, std::min(text.size(), max));
@@ -71,8 +73,7 @@ void TStationDialog::InsertControls() {
     NeighbourLine[slot] = Add<TNumInputLine>(*this, 10, row, kNumberDigits, 0);
     DistanceLine[slot] = Add<TNumInputLine>(*this, 17, row, kNumberDigits, 0);
     NeighbourName[slot] = Add<TValueText>(*this, 24, row, kNameMax);
-    Add<ui::TLabel>(*this, ui::TRect(4, row, 9, row + 1), kDirectionLabel[slot],
-                    NeighbourLine[slot]);
+    Add<ui::TLabel>(*this, ui::TRect(4, row, 9, row + 1), RowLabel(d), NeighbourLine[slot]);
   }
   AddButton(*this, 5, 13, "~D~alší"_kam, cmNextStation);
   AddButton(*this, 5, 15, "~P~ředchozí"_kam, cmPrevStation);
