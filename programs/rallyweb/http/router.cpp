@@ -1,0 +1,36 @@
+#include "programs/rallyweb/http/router.h"
+
+namespace rally::web {
+
+void Router::Add(std::string method, std::string path, Handler handler) {
+  routes_.push_back({std::move(method), std::move(path), false, std::move(handler)});
+}
+
+void Router::AddPrefix(std::string method, std::string prefix, Handler handler) {
+  routes_.push_back({std::move(method), std::move(prefix), true, std::move(handler)});
+}
+
+bool Router::Matches(const Route& route, const std::string& path) const {
+  if (!route.Prefix) return path == route.Path;
+  return path.size() > route.Path.size() && path.starts_with(route.Path);
+}
+
+Response Router::Dispatch(Request request) const {
+  const std::string method = request.Method == "HEAD" ? "GET" : request.Method;
+  std::string allowed;
+  for (const Route& route : routes_) {
+    if (!Matches(route, request.Path)) continue;
+    if (route.Method == method) {
+      if (route.Prefix) request.PathRest = request.Path.substr(route.Path.size());
+      return route.Answer(request);
+    }
+    if (allowed.find(route.Method) == std::string::npos)
+      allowed += (allowed.empty() ? "" : ", ") + route.Method;
+  }
+  if (allowed.empty()) return Response::Text(404, "Stránka nenalezena.\n");
+  Response refused = Response::Text(405, "Tuto metodu adresa nepřijímá.\n");
+  refused.Headers.emplace_back("Allow", allowed);
+  return refused;
+}
+
+}  // namespace rally::web

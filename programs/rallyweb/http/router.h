@@ -1,0 +1,39 @@
+// Which handler answers a request: routes by method and path, a path either
+// exact ("/api/score") or a prefix ("/api/routes/", the rest given to the
+// handler as Request::PathRest). Handlers live in files of their own.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "programs/rallyweb/http/request.h"
+#include "programs/rallyweb/http/response.h"
+
+namespace rally::web {
+
+using Handler = std::function<Response(const Request&)>;
+
+class Router {
+ public:
+  void Add(std::string method, std::string path, Handler handler);
+  // A prefix route matches paths that begin with `prefix` and go on.
+  void AddPrefix(std::string method, std::string prefix, Handler handler);
+
+  // 404 for an unknown path, 405 (with Allow) for a known path and another
+  // method; HEAD is answered as GET.
+  Response Dispatch(Request request) const;
+
+ private:
+  struct Route {
+    std::string Method;
+    std::string Path;
+    bool Prefix = false;
+    Handler Answer;
+  };
+  bool Matches(const Route& route, const std::string& path) const;
+
+  std::vector<Route> routes_;
+};
+
+}  // namespace rally::web

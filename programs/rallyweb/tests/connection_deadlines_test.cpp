@@ -1,0 +1,41 @@
+#include "programs/rallyweb/http/connection_deadlines.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace rally::web {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(ConnectionDeadlinesTest, AConnectionIsCutOnceWhenItsRequestTakesTooLong) {
+  ConnectionDeadlines deadlines(30s);
+  const ConnectionDeadlines::Clock::time_point start{};
+  int a = 0, b = 0;
+  deadlines.Opened(&a, 7, start);
+  deadlines.Opened(&b, 8, start + 20s);
+  std::vector<int> cut;
+  const auto collect = [&](int socket) { cut.push_back(socket); };
+
+  deadlines.CutOverdue(start + 29s, collect);
+  EXPECT_TRUE(cut.empty());
+  deadlines.CutOverdue(start + 30s, collect);
+  EXPECT_EQ(cut, std::vector<int>{7});
+  deadlines.CutOverdue(start + 31s, collect);
+  EXPECT_EQ(cut, std::vector<int>{7}) << "cut once only";
+
+  // A finished request starts the count afresh.
+  deadlines.RequestDone(&b, start + 45s);
+  deadlines.CutOverdue(start + 60s, collect);
+  EXPECT_EQ(cut, std::vector<int>{7});
+  deadlines.CutOverdue(start + 75s, collect);
+  EXPECT_EQ(cut, (std::vector<int>{7, 8}));
+
+  deadlines.Closed(&a);
+  deadlines.Closed(&b);
+  EXPECT_EQ(deadlines.OpenCount(), 0u);
+}
+
+}  // namespace
+}  // namespace rally::web
