@@ -122,6 +122,26 @@ MapLoadResult LoadMapFile(const std::string& fileName, std::size_t capacity, Map
   return result;
 }
 
+MapLoadResult DecodeMap(std::string_view bytes, std::size_t capacity, std::size_t maxStations) {
+  MapLoadResult result;
+  result.RecordCount = bytes.size() / kStationRecordSize;
+  if (result.RecordCount > maxStations) {
+    result.Status = MapLoadStatus::TooManyStations;
+    return result;
+  }
+  std::vector<StationRecord> records(1);
+  records.reserve(std::max(capacity, result.RecordCount) + 1);
+  for (std::size_t k = 0; k < result.RecordCount; ++k) {
+    StationRecordBytes record;
+    std::copy_n(bytes.data() + k * kStationRecordSize, kStationRecordSize, record.begin());
+    records.push_back(DecodeStationRecord(record));
+  }
+  result.Table.StationCount = result.RecordCount;
+  records.resize(std::max(capacity, result.RecordCount) + 1);
+  result.Table.Records = std::move(records);
+  return result;
+}
+
 std::vector<unsigned char> EncodeMap(const StationTable& table, std::size_t count) {
   std::vector<unsigned char> bytes;
   bytes.reserve(count * kStationRecordSize);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rally/map/station_record.h"
@@ -41,6 +42,12 @@ struct MapLoadResult {
 // raises the run-time error stop 100.
 MapLoadResult LoadMapFile(const std::string& fileName, std::size_t capacity, MapOpenMode mode,
                           std::size_t maxStations = kMaxStationNumber);
+
+// The table of a map file's bytes held in memory (a copy kept in a
+// database), as LoadMapFile makes it; bytes after the last whole record are
+// no station. Never OpenFailed.
+MapLoadResult DecodeMap(std::string_view bytes, std::size_t capacity,
+                        std::size_t maxStations = kMaxStationNumber);
 
 // Takes the whole records of a map file, in file order.
 class MapRecordSink {

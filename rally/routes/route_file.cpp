@@ -35,10 +35,43 @@ std::optional<Direction> DirectionTowards(const StationTable& map, std::uint16_t
   return std::nullopt;
 }
 
+// Where a piece of the route stands, to compare with an error's place.
+struct TextPlace {
+  std::size_t Line = 0;
+  std::size_t Column = 0;
+  auto operator<=>(const TextPlace&) const = default;
+};
+
+TextPlace PlaceOf(const PlacedText& text) {
+  return {text.Line, text.Column()};
+}
+
 class RouteWalk {
  public:
   RouteWalk(const StationIndex& stations, std::vector<RouteError>& errors)
       : stations_(stations), errors_(errors) {}
+
+  // The route as walked cut before `limit`: only rides and legs that stand
+  // earlier in the text.
+  ParticipantRoute Before(const RouteSyntax& syntax, ParticipantRoute route,
+                          TextPlace limit) const {
+    if (!syntax.Start || !(PlaceOf(*syntax.Start) < limit)) return {route.Name, 0, {}, 0};
+    if (syntax.Bonus && !(PlaceOf(*syntax.Bonus) < limit)) route.Bonus = 0;
+    std::vector<RouteRide> rides;
+    for (std::size_t r = 0; r < route.Rides.size(); ++r) {
+      RouteRide ride = std::move(route.Rides[r]);
+      std::size_t legs = 0;
+      while (legs < ride.Directions.size() && PlaceOf(*legEntries_[r][legs]) < limit) ++legs;
+      if (legs == 0) break;
+      const bool cut = legs < ride.Directions.size();
+      ride.Directions.resize(legs);
+      ride.Stations.resize(legs + 1);
+      rides.push_back(std::move(ride));
+      if (cut) break;
+    }
+    route.Rides = std::move(rides);
+    return route;
+  }
 
   ParticipantRoute Walk(const RouteSyntax& syntax) {
     ParticipantRoute route;
@@ -65,7 +98,10 @@ class RouteWalk {
     }
     if (syntax.Rides.empty()) Error(1, 1, "Trasa nemá žádnou jízdu (řádek Os:, Sp: nebo R:).");
 
-    for (const RideSyntax& ride : syntax.Rides) route.Rides.push_back(WalkRide(ride));
+    for (const RideSyntax& ride : syntax.Rides) {
+      legEntries_.emplace_back();
+      route.Rides.push_back(WalkRide(ride));
+    }
     return route;
   }
 
@@ -176,12 +212,15 @@ class RouteWalk {
       Error(entry, "Trasa má víc než " + std::to_string(kMaxRouteLegs) + " úseků.");
     ride.Stations.push_back(next);
     ride.Directions.push_back(*direction);
+    legEntries_.back().push_back(&entry);
   }
 
   const StationIndex& stations_;
   std::vector<RouteError>& errors_;
   std::uint16_t current_ = 0;  // 0: not known
   std::size_t legs_ = 0;
+  // legEntries_[r][k]: where leg k of ride r is written.
+  std::vector<std::vector<const PlacedText*>> legEntries_;
 };
 
 }  // namespace
@@ -196,13 +235,19 @@ RouteFileResult ParseRouteText(std::string_view text, const std::string& fileNam
                                const StationIndex& stations) {
   RouteFileResult result;
   const RouteSyntax syntax = ReadRouteSyntax(text, result.Errors);
-  ParticipantRoute route = RouteWalk(stations, result.Errors).Walk(syntax);
+  RouteWalk walk(stations, result.Errors);
+  ParticipantRoute route = walk.Walk(syntax);
   std::stable_sort(result.Errors.begin(), result.Errors.end(),
                    [](const RouteError& a, const RouteError& b) {
                      return a.Line != b.Line ? a.Line < b.Line : a.Column < b.Column;
                    });
   for (RouteError& error : result.Errors) error.FileName = fileName;
-  if (result.Errors.empty()) result.Route = std::move(route);
+  if (result.Errors.empty()) {
+    result.Route = std::move(route);
+  } else {
+    const RouteError& first = result.Errors.front();
+    result.BeforeFirstError = walk.Before(syntax, std::move(route), {first.Line, first.Column});
+  }
   return result;
 }
 

@@ -64,6 +64,11 @@ struct RouteError {
 struct RouteFileResult {
   std::optional<ParticipantRoute> Route;
   std::vector<RouteError> Errors;
+  // With errors: what stands before the first of them, for a check while
+  // the route is typed: the name when read, the start, each ride's legs up
+  // to that place (a ride left without a leg dropped), the bonus when its
+  // line comes earlier. Without errors, empty.
+  ParticipantRoute BeforeFirstError;
 };
 
 // Reads a route from its text; `fileName` only names it in the errors.

@@ -85,6 +85,23 @@ TEST(LoadMapFileTest, AMapOfManyChunksIsReadWhole) {
     EXPECT_EQ(result.Table.Records[k].Name(), std::to_string(k));
 }
 
+TEST(DecodeMapTest, BytesInMemoryGiveTheTableThatTheFileWould) {
+  TempDir dir;
+  std::string bytes;
+  for (int k = 1; k <= 5; ++k) bytes += RecordBytes(Station("S" + std::to_string(k), 6 - k, 9));
+  bytes += "tail";
+  WriteFileBytes(dir.File("map"), bytes);
+  for (const std::size_t capacity : {3u, 500u}) {
+    const MapLoadResult fromFile = LoadMapFile(dir.File("map"), capacity, MapOpenMode::ReadOnly);
+    const MapLoadResult decoded = DecodeMap(bytes, capacity);
+    ASSERT_EQ(decoded.Status, MapLoadStatus::Loaded);
+    EXPECT_EQ(decoded.RecordCount, 5u);
+    EXPECT_EQ(decoded.Table.StationCount, 5u);
+    EXPECT_TRUE(decoded.Table.Records == fromFile.Table.Records) << capacity;
+  }
+  EXPECT_EQ(DecodeMap(bytes, 500, 4).Status, MapLoadStatus::TooManyStations);
+}
+
 TEST(LoadMapFileTest, OpenFailuresCarryTheStopCode) {
   TempDir dir;
   WriteFileBytes(dir.File("plain"), "");

@@ -145,6 +145,41 @@ TEST_F(RouteFileTest, ReportsEveryFaultAndGoesOnFromTheStationNamed) {
             "jana.trasa, řádek 5, sloupec 10: Český Brod a Chlumec nejsou spojeny.");
 }
 
+TEST_F(RouteFileTest, WithErrorsWhatStandsBeforeTheFirstIsKept) {
+  struct Case {
+    const char* Text;
+    std::uint16_t Start;
+    std::vector<std::vector<std::uint16_t>> Rides;  // each ride's stations
+    std::int64_t Bonus;
+  } cases[] = {
+      // Cut inside the second ride: its legs before the error stay.
+      {"Jméno: Jana\nBonifikace: 5\nStart: Praha\nOs: 2\nSp: 3, 4, 1, 4\nR: 3\n",
+       1,
+       {{1, 2}, {2, 3, 4}},
+       5},
+      // A ride with no leg before the error is dropped; later lines count nothing.
+      {"Jméno: Jana\nStart: 1\nOs: 2, 3\nR: Brno\nSp: 2\nBonifikace: 5\n", 1, {{1, 2, 3}}, 0},
+      // An unknown start: nothing is scored, the name stays.
+      {"Jméno: Jana\nStart: Brno\nOs: 2\n", 0, {}, 0},
+      // A missing name is an error of the first line, before everything.
+      {"Start: 1\nOs: 2\n", 0, {}, 0},
+  };
+  for (const Case& c : cases) {
+    const RouteFileResult result = Parse(c.Text);
+    ASSERT_FALSE(result.Route) << c.Text;
+    const ParticipantRoute& before = result.BeforeFirstError;
+    EXPECT_EQ(before.StartStation, c.Start) << c.Text;
+    EXPECT_EQ(before.Bonus, c.Bonus) << c.Text;
+    ASSERT_EQ(before.Rides.size(), c.Rides.size()) << c.Text;
+    for (std::size_t r = 0; r < c.Rides.size(); ++r) {
+      EXPECT_EQ(before.Rides[r].Stations, c.Rides[r]) << c.Text;
+      EXPECT_EQ(before.Rides[r].Directions.size() + 1, c.Rides[r].size()) << c.Text;
+    }
+  }
+  EXPECT_EQ(Parse("Jméno: Jana\nStart: Brno\n").BeforeFirstError.Name, "Jana");
+  EXPECT_TRUE(Parse("Jméno: Jana\nStart: 1\nOs: 2\n").BeforeFirstError.Rides.empty());
+}
+
 TEST_F(RouteFileTest, ControlCharactersNeverReachAMessageOrAName) {
   const RouteFileResult bad = Parse(ROUTE("Os: \x1b[2J\n"));
   ASSERT_EQ(bad.Errors.size(), 1u);
