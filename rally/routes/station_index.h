@@ -49,6 +49,11 @@ class StationIndex {
   // The station's name in UTF-8, for messages; "stanice N" when it has none.
   std::string DisplayName(std::uint16_t station) const;
 
+  // How many texts it remembers, and forgetting them: a long-lived index
+  // (a server's) is asked ever new texts. Not while a match found is used.
+  std::size_t RememberedTexts() const { return asked_.size(); }
+  void ForgetTexts() { asked_.clear(); }
+
  private:
   StationMatch Look(std::string_view written) const;
 

@@ -21,18 +21,24 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-std::optional<std::string> NameFault(std::string_view name) {
-  if (name.empty()) return "Vyplňte jméno.";
+std::optional<std::string> OneLineFault(std::string_view text, std::size_t maxCharacters,
+                                        std::string_view subject) {
+  const std::string named(subject);
+  if (text.empty()) return named + " chybí.";
   std::size_t characters = 0;
-  for (std::string_view rest = name; !rest.empty(); ++characters) {
+  for (std::string_view rest = text; !rest.empty(); ++characters) {
     const Utf8Char c = DecodeUtf8(rest);
-    if (c.What != Utf8Char::Kind::Character) return "Jméno není platný text v UTF-8.";
-    if (IsControl(c.Code)) return "Jméno nesmí obsahovat řídicí znaky.";
+    if (c.What != Utf8Char::Kind::Character) return named + " není platný text v UTF-8.";
+    if (IsControl(c.Code)) return named + " nesmí obsahovat řídicí znaky.";
     rest.remove_prefix(c.Length);
   }
-  if (characters > kMaxNameCharacters)
-    return "Jméno může mít nejvýš " + std::to_string(kMaxNameCharacters) + " znaků.";
+  if (characters > maxCharacters)
+    return named + " může mít nejvýš " + std::to_string(maxCharacters) + " znaků.";
   return std::nullopt;
+}
+
+std::optional<std::string> NameFault(std::string_view name) {
+  return OneLineFault(name, kMaxNameCharacters, "Jméno");
 }
 
 std::optional<std::string> EmailFault(std::string_view email) {

@@ -11,8 +11,13 @@ namespace rally::web {
 inline constexpr std::size_t kMaxNameCharacters = 100;
 inline constexpr std::size_t kMaxEmailBytes = 254;
 
-// The message for a name that is not valid UTF-8 of 1 to 100 characters
-// without control characters; nothing for a good one.
+// The message for a text that is not valid UTF-8 of 1 to maxCharacters
+// characters without control characters; nothing for a good one.
+// `subject` begins the message: "Jméno", "Název rally".
+std::optional<std::string> OneLineFault(std::string_view text, std::size_t maxCharacters,
+                                        std::string_view subject);
+
+// A participant's name: one line of at most 100 characters.
 std::optional<std::string> NameFault(std::string_view name);
 
 // An e-mail address is optional; one that is given has one @, no blanks or

@@ -60,5 +60,17 @@ TEST(StationIndex, AStationWithoutANameShowsItsNumber) {
   EXPECT_EQ(index.DisplayName(3), "Český Brod");
 }
 
+TEST(StationIndexMemory, RemembersEachTextAskedUntilToldToForget) {
+  const StationTable map = testing::RouteTestMap();
+  StationIndex index(map);
+  index.Find("Praha");
+  index.Find("Brno");
+  index.Find("Praha");
+  EXPECT_EQ(index.RememberedTexts(), 2u);
+  index.ForgetTexts();
+  EXPECT_EQ(index.RememberedTexts(), 0u);
+  EXPECT_EQ(index.Find("Praha").Station, 1);
+}
+
 }  // namespace
 }  // namespace rally::routes

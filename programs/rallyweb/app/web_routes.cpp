@@ -1,0 +1,13 @@
+#include "programs/rallyweb/app/web_routes.h"
+
+#include "programs/rallyweb/handlers/api_handlers.h"
+
+namespace rally::web {
+
+Router MakeRouter(RallyService& service) {
+  Router router;
+  AddApiRoutes(router, service);
+  return router;
+}
+
+}  // namespace rally::web

@@ -1,0 +1,79 @@
+#include "programs/rallyweb/cli/serve_rally.h"
+
+#include <csignal>
+
+#include "programs/rallyweb/app/rally_service.h"
+#include "programs/rallyweb/app/web_routes.h"
+#include "programs/rallyweb/http/http_server.h"
+#include "programs/rallyweb/security/secrets.h"
+#include "programs/rallyweb/store/rally_store.h"
+#include "rally/routes/printable_text.h"
+
+namespace rally::web {
+
+namespace {
+
+constexpr std::string_view kProgram = "rallyweb: ";
+
+sigset_t StopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  return signals;
+}
+
+}  // namespace
+
+void BlockStopSignals() {
+  const sigset_t signals = StopSignals();
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+int ServeRally(const ServeOptions& options, std::ostream& out, std::ostream& err) {
+  const std::optional<ListenAddress> listen = ParseListenAddress(options.Listen);
+  if (!listen) {
+    err << kProgram << "adresa " << routes::PrintableText(options.Listen)
+        << " nemá tvar ADRESA:PORT (např. 127.0.0.1:8080 nebo [::1]:8080).\n";
+    return kExitUsage;
+  }
+  if (!StartCrypto()) {
+    err << kProgram << "knihovna libsodium se nespustila.\n";
+    return kExitFailure;
+  }
+  const std::string database = options.Folder + "/" + RallyStore::kFileName;
+  try {
+    RallyStore store(database);
+    ServiceOptions serviceOptions;
+    serviceOptions.SubmissionsPerHour = options.SubmissionsPerHour;
+    serviceOptions.ChecksPerHour = options.ChecksPerHour;
+    serviceOptions.BehindProxy = options.BehindProxy;
+    RallyService service(store, serviceOptions);
+    const Router router = MakeRouter(service);
+    ServerOptions serverOptions;
+    serverOptions.Listen = *listen;
+    serverOptions.BehindProxy = options.BehindProxy;
+    HttpServer server(router, serverOptions);
+    out << "rallyweb: rally „" << routes::PrintableText(service.Settings().Title)
+        << "“ naslouchá na http://" << server.Address() << "/" << std::endl;
+
+    const sigset_t signals = StopSignals();
+    int received = 0;
+    sigwait(&signals, &received);
+    server.Stop();
+    out << "rallyweb: ukončeno." << std::endl;
+  } catch (const StoreError& error) {
+    err << kProgram << "složka " << routes::PrintableText(options.Folder)
+        << " neobsahuje použitelnou rally: " << error.what() << ".\n";
+    return kExitFailure;
+  } catch (const ServiceError& error) {
+    err << kProgram << error.what() << '\n';
+    return kExitFailure;
+  } catch (const ServerError& error) {
+    err << kProgram << error.what() << '\n';
+    return kExitFailure;
+  }
+  return 0;
+}
+
+}  // namespace rally::web
