@@ -12,8 +12,12 @@ RouteCheck CheckRoute(std::string_view text, const RallyMap& map) {
     read = routes::ParseRouteText(text, "", *index);
   }
   check.Errors = std::move(read.Errors);
-  check.Scored =
-      vysledky::ScoreRoute(read.Route ? *read.Route : read.BeforeFirstError, map.Table());
+  const routes::ParticipantRoute& route = read.Route ? *read.Route : read.BeforeFirstError;
+  // Without a start there is nothing to score, not even an empty report.
+  if (route.StartStation == 0)
+    check.Scored.Name = route.Name;
+  else
+    check.Scored = vysledky::ScoreRoute(route, map.Table());
   return check;
 }
 
