@@ -29,30 +29,37 @@ std::optional<routes::RouteError> Utf8Fault(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<routes::RouteError> NameLineFault(std::string_view text) {
+// What the reader lets through but a kept route must not have: a name unfit
+// for the standings, a bonus (the office's to give).
+std::vector<routes::RouteError> LineFaults(std::string_view text) {
+  std::vector<routes::RouteError> faults;
   std::vector<routes::RouteError> ignored;  // the reader reports them itself
   const routes::RouteSyntax syntax = routes::ReadRouteSyntax(text, ignored);
-  if (!syntax.Name || syntax.Name->Text.empty()) return std::nullopt;
-  std::string name(syntax.Name->Text);
-  for (char& c : name)
-    if (c == '\t') c = ' ';
-  const std::optional<std::string> fault = NameFault(name);
-  if (!fault) return std::nullopt;
-  return routes::RouteError{"", syntax.Name->Line, syntax.Name->Column(), *fault};
+  if (syntax.Name && !syntax.Name->Text.empty()) {
+    std::string name(syntax.Name->Text);
+    for (char& c : name)
+      if (c == '\t') c = ' ';
+    if (const std::optional<std::string> fault = NameFault(name))
+      faults.push_back({"", syntax.Name->Line, syntax.Name->Column(), *fault});
+  }
+  if (syntax.Bonus)
+    faults.push_back({"", syntax.Bonus->Line, syntax.Bonus->Column(),
+                      "Bonifikaci určuje kancelář; řádek Bonifikace: vynechte."});
+  return faults;
 }
 
 }  // namespace
 
 RouteCheck CheckSubmission(std::string_view text, const RallyMap& map) {
   RouteCheck check = CheckRoute(text, map);
-  for (const auto& fault : {Utf8Fault(text), NameLineFault(text)}) {
-    if (!fault) continue;
+  std::vector<routes::RouteError> faults = LineFaults(text);
+  if (const auto utf8 = Utf8Fault(text)) faults.push_back(*utf8);
+  for (const routes::RouteError& fault : faults) {
     const auto after = std::find_if(
         check.Errors.begin(), check.Errors.end(), [&](const routes::RouteError& error) {
-          return error.Line != fault->Line ? error.Line > fault->Line
-                                           : error.Column > fault->Column;
+          return error.Line != fault.Line ? error.Line > fault.Line : error.Column > fault.Column;
         });
-    check.Errors.insert(after, *fault);
+    check.Errors.insert(after, fault);
   }
   return check;
 }

@@ -17,7 +17,7 @@ RouteCheck CheckRoute(std::string_view text, const RallyMap& map) {
   if (route.StartStation == 0)
     check.Scored.Name = route.Name;
   else
-    check.Scored = vysledky::ScoreRoute(route, map.Table());
+    check.Scored = scoring::ScoreRoute(route, map.Table());
   return check;
 }
 

@@ -15,7 +15,7 @@ namespace rally::web {
 struct RouteCheck {
   std::vector<routes::RouteError> Errors;  // in the order of the text
   // The whole route scored, or, with errors, what stands before the first.
-  vysledky::ScoredParticipant Scored;
+  scoring::ScoredParticipant Scored;
 
   bool Sound() const { return Errors.empty(); }
 };

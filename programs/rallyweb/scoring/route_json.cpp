@@ -23,30 +23,22 @@ nlohmann::json ReportLines(const std::string& kamenicky) {
 
 }  // namespace
 
-const char* ClassWord(routes::TrainKind train) {
-  switch (train) {
-    case routes::TrainKind::SemiFast:
-      return "Sp";
-    case routes::TrainKind::Express:
-      return "R";
-    case routes::TrainKind::Stopping:
-      break;
-  }
-  return "Os";
+std::string ClassWord(scoring::TrainKind train) {
+  return std::string(scoring::ClassOf(train).Letters());
 }
 
 nlohmann::json RouteCheckJson(const RouteCheck& check, const RallyMap& map) {
   nlohmann::json errors = nlohmann::json::array();
   for (const routes::RouteError& error : check.Errors)
     errors.push_back({{"line", error.Line}, {"column", error.Column}, {"message", error.Message}});
-  const vysledky::ScoredParticipant& scored = check.Scored;
+  const scoring::ScoredParticipant& scored = check.Scored;
   nlohmann::json start = nullptr;
   if (scored.StartStation != 0) {
     const RallyMap::LentIndex index = map.Index();
     start = {{"number", scored.StartStation}, {"name", (*index).DisplayName(scored.StartStation)}};
   }
   nlohmann::json rides = nlohmann::json::array();
-  for (const vysledky::ScoredRide& ride : scored.Rides) {
+  for (const scoring::ScoredRide& ride : scored.Rides) {
     rides.push_back(
         {{"class", ClassWord(ride.Train)},
          {"stations", std::vector<std::uint16_t>(ride.Stations.begin() + 1, ride.Stations.end())},

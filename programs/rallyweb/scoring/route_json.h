@@ -8,11 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "programs/rallyweb/scoring/route_check.h"
+#include "rally/scoring/train_kind.h"
 
 namespace rally::web {
 
 // "Os", "Sp" or "R", as a route file writes the class.
-const char* ClassWord(routes::TrainKind train);
+std::string ClassWord(scoring::TrainKind train);
 
 nlohmann::json RouteCheckJson(const RouteCheck& check, const RallyMap& map);
 

@@ -106,6 +106,14 @@ TEST_F(ApiEqualsVysledkyTest, TheApiScoresEveryRouteAsVysledkyDoes) {
       }
       EXPECT_TRUE(listed) << name << "\n" << vysledky.Output;
 
+      // The bonus is the office's: a participant's route does not set it.
+      if (body["bonus"] != 0) {
+        const auto refused = Fetch(server.Port(), "POST", "/api/routes", text);
+        EXPECT_EQ(refused.Status, 422) << name;
+        EXPECT_EQ(json::parse(refused.Body)["errors"][0]["message"],
+                  "Bonifikaci určuje kancelář; řádek Bonifikace: vynechte.");
+        continue;
+      }
       // Stored, it keeps the same scoring.
       const auto stored = Fetch(server.Port(), "POST", "/api/routes", text);
       ASSERT_EQ(stored.Status, 201) << name;

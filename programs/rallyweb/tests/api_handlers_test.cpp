@@ -94,6 +94,8 @@ TEST_F(ApiTest, RefusesARouteThatCannotBeKept) {
       {"Jméno: Ja\x01na\nStart: 1\nOs: 2\n", 1, 8, "Jméno nesmí obsahovat řídicí znaky."},
       {"Jméno: Jana\nStart: 1\nOs: 2 \xff\n", 3, 7, "Trasa není platný text v UTF-8."},
       {"Start: 1\nOs: 2\n", 1, 1, "Chybí jméno účastníka (řádek Jméno:)."},
+      {"Jméno: A\nStart: 1\nOs: 2\nBonifikace: 5\n", 4, 13,
+       "Bonifikaci určuje kancelář; řádek Bonifikace: vynechte."},
   };
   for (const Case& c : cases) {
     const Response response = Call("POST", "/api/routes", c.Text);
