@@ -11,16 +11,15 @@
 #include "programs/vysledky/command_line.h"
 #include "programs/vysledky/output_names.h"
 #include "programs/vysledky/route_sources.h"
-#include "rally/drawing/map_drawing.h"
 #include "rally/map/map_file.h"
 #include "rally/map/too_many_stations.h"
+#include "rally/results/run_files.h"
 #include "rally/routes/printable_text.h"
 #include "rally/routes/route_file.h"
 #include "rally/scoring/participant.h"
 #include "rally/scoring/score_route.h"
 #include "rally/standings/standings.h"
 #include "rally/standings/standings_csv.h"
-#include "rally/standings/standings_html.h"
 #include "rally/standings/standings_text.h"
 
 namespace rally::vysledky {
@@ -63,7 +62,7 @@ class Run {
         ++faulty;
         continue;
       }
-      const std::string report = RideReportName(file);
+      const std::string report = results::RideReportName(file);
       const auto [owner, fresh] = reportOwners.emplace(report, file);
       if (!fresh) {
         Fail(routes::PrintableText(file) + ": Zápis jízd " + routes::PrintableText(report) +
@@ -79,9 +78,9 @@ class Run {
     for (const scoring::ScoredParticipant& participant : participants)
       Write(participant.ReportName, participant.RideReport);
     const std::vector<standings::StandingsPlace> places = standings::RankParticipants(participants);
-    Write(std::string(kStandingsCsvName), standings::StandingsCsv(places));
-    Write(std::string(kStandingsHtmlName),
-          standings::StandingsHtml(places, map.Table, RoutesOnTheMap(places, map.Table)));
+    Write(std::string(results::kStandingsCsvName), standings::StandingsCsv(places));
+    Write(std::string(results::kStandingsHtmlName),
+          results::StandingsPage(places, map.Table, options_.MapFile));
 
     out_ << standings::StandingsText(places);
     out_.flush();
@@ -91,26 +90,6 @@ class Run {
   }
 
  private:
-  // The map with the routes of the standings' first participants, in their
-  // order, so that the legend's numbers follow the table.
-  std::string RoutesOnTheMap(const std::vector<standings::StandingsPlace>& places,
-                             const StationTable& map) const {
-    std::vector<mapdraw::RouteToDraw> routes;
-    for (std::size_t k = 0; k < places.size() && k < standings::kRoutesOnTheMap; ++k) {
-      const scoring::ScoredParticipant& p = *places[k].Participant;
-      mapdraw::RouteToDraw route{p.Name, {}};
-      for (const scoring::ScoredRide& ride : p.Rides)
-        route.Rides.push_back({ride.Train, ride.Stations});
-      routes.push_back(std::move(route));
-    }
-    mapdraw::DrawOptions options;
-    options.Form = mapdraw::SvgForm::Inline;
-    options.IdPrefix = "mapa";
-    const std::string& file = options_.MapFile;
-    options.Title = routes::PrintableText(file.substr(file.rfind('/') + 1));
-    return mapdraw::DrawMap(map, routes, options).Svg;
-  }
-
   void Fail(const std::string& message) {
     err_ << kProgram << message << '\n';
     failed_ = true;

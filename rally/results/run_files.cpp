@@ -1,0 +1,36 @@
+#include "rally/results/run_files.h"
+
+#include "rally/drawing/map_drawing.h"
+#include "rally/routes/printable_text.h"
+#include "rally/standings/standings_html.h"
+
+namespace rally::results {
+
+std::string RideReportName(std::string_view routeFile) {
+  while (routeFile.size() > 1 && routeFile.back() == '/') routeFile.remove_suffix(1);
+  const std::size_t slash = routeFile.rfind('/');
+  std::string_view base = slash == std::string_view::npos ? routeFile : routeFile.substr(slash + 1);
+  const std::size_t dot = base.rfind('.');
+  // A leading dot is part of the name, not an extension.
+  if (dot != std::string_view::npos && dot > 0) base = base.substr(0, dot);
+  return std::string(base) + std::string(kRideReportSuffix);
+}
+
+std::string StandingsPage(const std::vector<standings::StandingsPlace>& places,
+                          const StationTable& map, std::string_view mapFile) {
+  std::vector<mapdraw::RouteToDraw> routes;
+  for (std::size_t k = 0; k < places.size() && k < standings::kRoutesOnTheMap; ++k) {
+    const scoring::ScoredParticipant& p = *places[k].Participant;
+    mapdraw::RouteToDraw route{p.Name, {}};
+    for (const scoring::ScoredRide& ride : p.Rides)
+      route.Rides.push_back({ride.Train, ride.Stations});
+    routes.push_back(std::move(route));
+  }
+  mapdraw::DrawOptions options;
+  options.Form = mapdraw::SvgForm::Inline;
+  options.IdPrefix = "mapa";
+  options.Title = routes::PrintableText(mapFile.substr(mapFile.rfind('/') + 1));
+  return standings::StandingsHtml(places, map, mapdraw::DrawMap(map, routes, options).Svg);
+}
+
+}  // namespace rally::results
