@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rally::mapdraw {
 
@@ -26,6 +27,7 @@ LabelGrid::LabelGrid(const Rect& area, double cellSize, std::size_t expectedBoxe
   columns_ = static_cast<std::size_t>(width / cell_) + 1;
   rows_ = static_cast<std::size_t>(height / cell_) + 1;
   head_.assign(columns_ * rows_, -1);
+  held_.assign(columns_ * rows_, 0);
   boxes_.reserve(expectedBoxes);
   nodes_.reserve(expectedBoxes * 2);
   seen_.reserve(expectedBoxes);
@@ -41,6 +43,16 @@ std::size_t LabelGrid::Row(double y) const {
   return r <= 0 ? 0 : std::min(rows_ - 1, static_cast<std::size_t>(r));
 }
 
+Rect LabelGrid::CellArea(std::size_t x, std::size_t y) const {
+  constexpr double kFar = std::numeric_limits<double>::infinity();
+  const auto edge = [this](std::size_t k, double origin) {
+    return origin + static_cast<double>(k) * cell_;
+  };
+  return {x == 0 ? -kFar : edge(x, area_.X0), y == 0 ? -kFar : edge(y, area_.Y0),
+          x + 1 == columns_ ? kFar : edge(x + 1, area_.X0),
+          y + 1 == rows_ ? kFar : edge(y + 1, area_.Y0)};
+}
+
 LabelGrid::Cells LabelGrid::CellsOf(const Rect& box) const {
   return {Column(box.X0), Column(box.X1), Row(box.Y0), Row(box.Y1)};
 }
@@ -52,9 +64,14 @@ void LabelGrid::Add(const Rect& box) {
   const Cells cells = CellsOf(box);
   for (std::size_t y = cells.Y0; y <= cells.Y1; ++y) {
     for (std::size_t x = cells.X0; x <= cells.X1; ++x) {
-      std::int32_t& head = head_[y * columns_ + x];
-      nodes_.push_back({index, head});
-      head = static_cast<std::int32_t>(nodes_.size() - 1);
+      const std::size_t cell = y * columns_ + x;
+      if (held_[cell] >= kCellCapacity) {  // no room: full from now on
+        held_[cell] = kCellCapacity + 1;
+        continue;
+      }
+      ++held_[cell];
+      nodes_.push_back({index, head_[cell]});
+      head_[cell] = static_cast<std::int32_t>(nodes_.size() - 1);
     }
   }
 }
@@ -66,7 +83,12 @@ double LabelGrid::Overlap(const Rect& box) {
   const Cells cells = CellsOf(box);
   for (std::size_t y = cells.Y0; y <= cells.Y1; ++y) {
     for (std::size_t x = cells.X0; x <= cells.X1; ++x) {
-      for (std::int32_t n = head_[y * columns_ + x]; n >= 0; n = nodes_[n].Next) {
+      const std::size_t cell = y * columns_ + x;
+      if (held_[cell] > kCellCapacity) {
+        area += Intersection(box, CellArea(x, y));
+        continue;
+      }
+      for (std::int32_t n = head_[cell]; n >= 0; n = nodes_[n].Next) {
         const std::uint32_t other = nodes_[n].Box;
         if (seen_[other] == query_) continue;
         seen_[other] = query_;
