@@ -1,12 +1,12 @@
 #include "rally/routes/route_file.h"
 
 #include <algorithm>
+#include <concepts>
 #include <limits>
 
 #include "common/numbers.h"
-#include "common/system_error_text.h"
-#include "common/whole_file.h"
 #include "rally/routes/printable_text.h"
+#include "rally/routes/route_errors.h"
 #include "rally/routes/route_syntax.h"
 
 namespace rally::routes {
@@ -48,7 +48,7 @@ TextPlace PlaceOf(const PlacedText& text) {
 
 class RouteWalk {
  public:
-  RouteWalk(const StationIndex& stations, std::vector<RouteError>& errors)
+  RouteWalk(const StationIndex& stations, RouteErrors& errors)
       : stations_(stations), errors_(errors) {}
 
   // The route as walked cut before `limit`: only rides and legs that stand
@@ -107,10 +107,15 @@ class RouteWalk {
 
  private:
   void Error(std::size_t line, std::size_t column, std::string message) {
-    errors_.push_back({"", line, column, std::move(message)});
+    errors_.Add(line, column, std::move(message));
+  }
+  // The message is made only if the error is among those shown.
+  template <std::invocable MakeMessage>
+  void Error(const PlacedText& at, MakeMessage&& makeMessage) {
+    errors_.Add(at.Line, at.Column(), std::forward<MakeMessage>(makeMessage));
   }
   void Error(const PlacedText& at, std::string message) {
-    Error(at.Line, at.Column(), std::move(message));
+    errors_.Add(at.Line, at.Column(), std::move(message));
   }
 
   // Runs of blanks become one space; control characters cannot pass.
@@ -136,13 +141,13 @@ class RouteWalk {
     return *value;
   }
 
-  // "." or, for a text that differs from stations only in its accents,
-  // "; myslíte stanici Kolín (5)?"
+  // "." or, for a text near the names of stations,
+  // "; myslíte stanici Kolín (5), Kolínec (9), nebo Kalín (12)?"
   std::string Suggestion(const std::vector<std::uint16_t>& similar) const {
     if (similar.empty()) return ".";
     std::string text = "; myslíte stanici ";
     for (std::size_t k = 0; k < similar.size(); ++k) {
-      if (k > 0) text += ", nebo ";
+      if (k > 0) text += (k + 1 == similar.size()) ? ", nebo " : ", ";
       text += stations_.DisplayName(similar[k]) + " (" + std::to_string(similar[k]) + ")";
     }
     return text + "?";
@@ -154,19 +159,25 @@ class RouteWalk {
       case StationMatch::Kind::Found:
         return match.Station;
       case StationMatch::Kind::Unknown:
-        Error(entry, "Neznámá stanice " + QuotedText(entry.Text) + Suggestion(match.Candidates));
+        Error(entry, [&] {
+          return "Neznámá stanice " + QuotedText(entry.Text) +
+                 Suggestion(stations_.Suggestions(entry.Text));
+        });
         break;
       case StationMatch::Kind::Ambiguous:
-        Error(entry, QuotedText(entry.Text) + " není jednoznačné: odpovídají mu stanice " +
-                         NumberList(match.Candidates) + "; napište číslo stanice.");
+        Error(entry, [&] {
+          return QuotedText(entry.Text) + " není jednoznačné: odpovídají mu stanice " +
+                 NumberList(match.Candidates) + "; napište číslo stanice.";
+        });
         break;
-      case StationMatch::Kind::NoSuchNumber: {
-        const std::size_t count = stations_.Map().StationCount;
-        Error(entry, "Stanice číslo " + PrintableText(entry.Text) + " v mapě není" +
-                         (count == 0 ? std::string("; mapa je prázdná.")
-                                     : "; čísla stanic jsou 1 až " + std::to_string(count) + "."));
+      case StationMatch::Kind::NoSuchNumber:
+        Error(entry, [&] {
+          const std::size_t count = stations_.Map().StationCount;
+          return "Stanice číslo " + PrintableText(entry.Text) + " v mapě není" +
+                 (count == 0 ? std::string("; mapa je prázdná.")
+                             : "; čísla stanic jsou 1 až " + std::to_string(count) + ".");
+        });
         break;
-      }
     }
     return std::nullopt;
   }
@@ -199,13 +210,15 @@ class RouteWalk {
     const StationTable& map = stations_.Map();
     const std::optional<Direction> direction = DirectionTowards(map, current_, next);
     if (!direction) {
-      std::string message = stations_.DisplayName(current_) + " a " + stations_.DisplayName(next) +
-                            " nejsou spojeny.";
-      if (DirectionTowards(map, next, current_))
-        message += " Spoj zná jen stanice " + stations_.DisplayName(next) + " (" +
-                   std::to_string(next) + "), ne stanice " + stations_.DisplayName(current_) +
-                   " (" + std::to_string(current_) + "); opravte mapu.";
-      Error(entry, std::move(message));
+      Error(entry, [&] {
+        std::string message = stations_.DisplayName(current_) + " a " +
+                              stations_.DisplayName(next) + " nejsou spojeny.";
+        if (DirectionTowards(map, next, current_))
+          message += " Spoj zná jen stanice " + stations_.DisplayName(next) + " (" +
+                     std::to_string(next) + "), ne stanice " + stations_.DisplayName(current_) +
+                     " (" + std::to_string(current_) + "); opravte mapu.";
+        return message;
+      });
       return;
     }
     if (++legs_ == kMaxRouteLegs + 1)
@@ -216,7 +229,7 @@ class RouteWalk {
   }
 
   const StationIndex& stations_;
-  std::vector<RouteError>& errors_;
+  RouteErrors& errors_;
   std::uint16_t current_ = 0;  // 0: not known
   std::size_t legs_ = 0;
   // legEntries_[r][k]: where leg k of ride r is written.
@@ -234,13 +247,13 @@ std::string RouteError::Text() const {
 RouteFileResult ParseRouteText(std::string_view text, const std::string& fileName,
                                const StationIndex& stations) {
   RouteFileResult result;
-  const RouteSyntax syntax = ReadRouteSyntax(text, result.Errors);
-  RouteWalk walk(stations, result.Errors);
-  ParticipantRoute route = walk.Walk(syntax);
-  std::stable_sort(result.Errors.begin(), result.Errors.end(),
-                   [](const RouteError& a, const RouteError& b) {
-                     return a.Line != b.Line ? a.Line < b.Line : a.Column < b.Column;
-                   });
+  RouteErrors errors;
+  const RouteSyntax syntax = ReadRouteSyntax(text, errors);
+  // Text that is not UTF-8 has no items, only that fault, and no walk.
+  RouteWalk walk(stations, errors);
+  ParticipantRoute route;
+  if (!NotUtf8Fault(text)) route = walk.Walk(syntax);
+  result.Errors = errors.Take();
   for (RouteError& error : result.Errors) error.FileName = fileName;
   if (result.Errors.empty()) {
     result.Route = std::move(route);
@@ -249,17 +262,6 @@ RouteFileResult ParseRouteText(std::string_view text, const std::string& fileNam
     result.BeforeFirstError = walk.Before(syntax, std::move(route), {first.Line, first.Column});
   }
   return result;
-}
-
-RouteFileResult ReadRouteFile(const std::string& fileName, const StationIndex& stations) {
-  std::string text;
-  if (const int err = ReadWholeFile(fileName, text)) {
-    RouteFileResult result;
-    result.Errors.push_back(
-        {fileName, 0, 0, "Nelze přečíst soubor: " + SystemErrorTextUtf8(err) + "."});
-    return result;
-  }
-  return ParseRouteText(text, fileName, stations);
 }
 
 }  // namespace rally::routes

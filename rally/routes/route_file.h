@@ -27,6 +27,7 @@
 
 #include "rally/map/map_file.h"
 #include "rally/routes/station_index.h"
+#include "rally/routes/text_encoding.h"
 #include "rally/scoring/train_kind.h"
 
 namespace rally::routes {
@@ -60,7 +61,8 @@ struct RouteError {
   std::string Text() const;
 };
 
-// Either a route (no errors) or the errors, in the order of the file.
+// Either a route (no errors) or the errors in the order of the file: the
+// first kShownRouteErrors of them, then one that counts the rest.
 struct RouteFileResult {
   std::optional<ParticipantRoute> Route;
   std::vector<RouteError> Errors;
@@ -75,7 +77,11 @@ struct RouteFileResult {
 RouteFileResult ParseRouteText(std::string_view text, const std::string& fileName,
                                const StationIndex& stations);
 
-// Reads the named route file; a file that cannot be read is an error of it.
-RouteFileResult ReadRouteFile(const std::string& fileName, const StationIndex& stations);
+// Reads the named route file; a file that cannot be read is an error of it,
+// and so is a FIFO, a device or a file larger than a route can be. A file
+// that is not UTF-8 is read in the encoding `notUtf8` when one is given;
+// otherwise its one error names the encoding it is likely in.
+RouteFileResult ReadRouteFile(const std::string& fileName, const StationIndex& stations,
+                              std::optional<TextEncoding> notUtf8 = std::nullopt);
 
 }  // namespace rally::routes

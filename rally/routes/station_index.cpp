@@ -57,11 +57,7 @@ StationMatch StationIndex::Look(std::string_view written) const {
     return match;
   }
   const auto found = byKey_.find(ComparisonKey(written));
-  if (found == byKey_.end()) {
-    const auto similar = byAccentFreeKey_.find(AccentFreeKey(written));
-    if (similar != byAccentFreeKey_.end()) match.Candidates = similar->second;
-    return match;
-  }
+  if (found == byKey_.end()) return match;
   const std::vector<std::uint16_t>& stations = found->second;
   if (stations.size() == 1) {
     match.Result = StationMatch::Kind::Found;
@@ -71,6 +67,17 @@ StationMatch StationIndex::Look(std::string_view written) const {
     match.Candidates = stations;
   }
   return match;
+}
+
+std::vector<std::uint16_t> StationIndex::Suggestions(std::string_view written,
+                                                     std::size_t most) const {
+  if (!near_) {
+    std::vector<KeyedStations> keys;
+    keys.reserve(byAccentFreeKey_.size());
+    for (const auto& [key, stations] : byAccentFreeKey_) keys.push_back({key, stations});
+    near_ = std::make_unique<const NearKeys>(std::move(keys));
+  }
+  return near_->Near(AccentFreeKey(written), most);
 }
 
 std::string StationIndex::DisplayName(std::uint16_t station) const {

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "rally/map/map_file.h"
+#include "rally/routes/near_keys.h"
 
 namespace rally::routes {
 
@@ -17,8 +19,7 @@ struct StationMatch {
   enum class Kind { Found, Unknown, Ambiguous, NoSuchNumber };
   Kind Result = Kind::Unknown;
   std::uint16_t Station = 0;  // when Found
-  // When Ambiguous: every station that fits. When Unknown: the stations
-  // that would fit if the accents did not count, as a suggestion. In order.
+  // When Ambiguous: every station that fits, in order.
   std::vector<std::uint16_t> Candidates{};
 };
 
@@ -46,6 +47,11 @@ class StationIndex {
   const StationTable& Map() const { return map_; }
   const StationMatch& Find(std::string_view written) const;
 
+  // The stations a text that fits none may have meant: the nearest by
+  // name or abbreviation, case, blanks and accents forgiven (see NearKeys),
+  // at most `most`. The first call builds a table of the names' variants.
+  std::vector<std::uint16_t> Suggestions(std::string_view written, std::size_t most = 3) const;
+
   // The station's name in UTF-8, for messages; "stanice N" when it has none.
   std::string DisplayName(std::uint16_t station) const;
 
@@ -61,6 +67,7 @@ class StationIndex {
   TextMap<std::vector<std::uint16_t>> byKey_;
   TextMap<std::vector<std::uint16_t>> byAccentFreeKey_;
   mutable TextMap<StationMatch> asked_;
+  mutable std::unique_ptr<const NearKeys> near_;
 };
 
 }  // namespace rally::routes
