@@ -17,6 +17,8 @@ inline constexpr std::string_view kMapdrawHelp =
     "                      bez -o (nebo s -o -) jde na standardní výstup\n"
     "  --route TRASA...    nakreslí trasy účastníků ze souborů s trasou\n"
     "                      (jako pro vysledky) v barvách tříd vlaků\n"
+    "  --encoding KÓDOVÁNÍ trasy, které nejsou v UTF-8, čte v kódování\n"
+    "                      windows-1250 nebo iso-8859-2\n"
     "  mapdraw --help      vypíše tuto nápovědu\n"
     "  mapdraw --version   vypíše verzi\n"
     "\n"

@@ -31,6 +31,7 @@ struct Arguments {
   std::string Map;
   std::optional<std::string> Output;  // "-" or none: standard output
   std::vector<std::string> Routes;
+  std::optional<routes::TextEncoding> RouteEncoding;  // of route files not in UTF-8
 };
 
 int UsageError(const std::string& message, std::ostream& err) {
@@ -56,6 +57,12 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Arguments
       const std::size_t before = parsed.Routes.size();
       while (k + 1 < args.size() && !IsOption(args[k + 1])) parsed.Routes.push_back(args[++k]);
       if (parsed.Routes.size() == before) return "za volbou --route chybí soubor s trasou";
+    } else if (arg == "--encoding") {
+      if (parsed.RouteEncoding) return "volba --encoding je uvedena dvakrát";
+      if (k + 1 == args.size()) return "za volbou --encoding chybí kódování";
+      parsed.RouteEncoding = routes::TextEncodingNamed(args[++k]);
+      if (!parsed.RouteEncoding)
+        return "neznámé kódování " + args[k] + " (platí windows-1250 a iso-8859-2)";
     } else if (IsOption(arg)) {
       return "neznámá volba " + arg;
     } else if (haveMap) {
@@ -99,7 +106,8 @@ class Run {
     std::size_t faulty = 0;
     for (const std::string& file : arguments_.Routes) {
       inputs_.Add(file);
-      const routes::RouteFileResult read = routes::ReadRouteFile(file, index);
+      const routes::RouteFileResult read =
+          routes::ReadRouteFile(file, index, arguments_.RouteEncoding);
       if (!read.Route) {
         for (const routes::RouteError& error : read.Errors) Fail(error.Text());
         ++faulty;

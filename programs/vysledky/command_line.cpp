@@ -10,6 +10,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   std::vector<std::string> operands;
   bool optionsEnded = false;
   std::optional<std::string> output;
+  bool encodingGiven = false;
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
@@ -27,6 +28,20 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         output = args[++k];
       } else {
         result.Error = "za -o chybí složka";
+        return result;
+      }
+    } else if (arg == "--encoding" || arg.starts_with("--encoding=")) {
+      if (encodingGiven || (arg == "--encoding" && k + 1 == args.size())) {
+        result.Error =
+            encodingGiven ? "kódování tras je zadáno dvakrát" : "za --encoding chybí kódování";
+        return result;
+      }
+      encodingGiven = true;
+      const std::string name = arg == "--encoding" ? args[++k] : arg.substr(arg.find('=') + 1);
+      options.RouteEncoding = routes::TextEncodingNamed(name);
+      if (!options.RouteEncoding) {
+        result.Error = "neznámé kódování " + routes::PrintableText(name) +
+                       " (platí windows-1250 a iso-8859-2)";
         return result;
       }
     } else {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rally/routes/text_encoding.h"
+
 namespace rally::vysledky {
 
 inline constexpr std::string_view kUsage = "Použití: vysledky MAPA TRASA... [-o SLOŽKA]\n";
@@ -18,6 +20,8 @@ inline constexpr std::string_view kHelp =
     "pořadí pro tabulkový procesor vysledky.csv a stránku vysledky.html.\n"
     "\n"
     "  -o SLOŽKA            kam zapsat výstupní soubory\n"
+    "  --encoding KÓDOVÁNÍ  trasy, které nejsou v UTF-8, čte v kódování\n"
+    "                       windows-1250 nebo iso-8859-2\n"
     "  vysledky --help      vypíše tuto nápovědu\n"
     "  vysledky --version   vypíše verzi\n"
     "\n"
@@ -30,6 +34,8 @@ struct VysledkyOptions {
   std::string MapFile;
   std::vector<std::string> Routes;  // files or folders, in the order given
   std::string OutputFolder = ".";
+  // How route files that are not UTF-8 are read; without it they are errors.
+  std::optional<routes::TextEncoding> RouteEncoding;
 };
 
 struct CommandLineResult {

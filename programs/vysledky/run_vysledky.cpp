@@ -56,7 +56,8 @@ class Run {
     std::map<std::string, std::string> reportOwners;  // report name -> route file
     std::size_t faulty = 0;
     for (const std::string& file : sources.Files) {
-      const routes::RouteFileResult read = routes::ReadRouteFile(file, index);
+      const routes::RouteFileResult read =
+          routes::ReadRouteFile(file, index, options_.RouteEncoding);
       if (!read.Route) {
         for (const routes::RouteError& error : read.Errors) Fail(error.Text());
         ++faulty;

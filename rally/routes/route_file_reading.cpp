@@ -20,7 +20,7 @@ std::string UnreadableFileMessage(const RouteFileBytes& read) {
       return "Je to soket, ne soubor; trasa se čte jen ze souboru.";
     case Kind::TooLarge:
       return "Soubor je větší než " + std::to_string(kRouteFileLimit >> 20) +
-             " MiB; tak dlouhá trasa není, nečte se.";
+             " MiB, a tak to nebude trasa (ta má nanejvýš pár kilobajtů); nečtu ho.";
     case Kind::Failed:
     case Kind::Read:
       break;
@@ -34,7 +34,7 @@ std::string NotUtf8Message(const std::string& likely) {
   if (!likely.empty()) message += " (nejspíš je v kódování " + likely + ")";
   message += "; uložte soubor jako UTF-8";
   if (const auto encoding = TextEncodingNamed(likely))
-    return message + ", nebo ho čtěte s volbou --encoding " +
+    return message + ", nebo ho načtěte s volbou --encoding " +
            std::string(TextEncodingName(*encoding)) + ".";
   if (likely.empty()) message += ", nebo zadejte jeho kódování volbou --encoding";
   return message + ".";

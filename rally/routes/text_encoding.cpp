@@ -46,7 +46,9 @@ ByteTable MakeByteTable(TextEncoding encoding) {
     UChar out[4];
     UErrorCode converted = U_ZERO_ERROR;
     const int32_t length = ucnv_toUChars(converter.get(), out, 4, &in, 1, &converted);
-    if (U_FAILURE(converted) || length != 1) continue;
+    // C1 controls are no text: ICU gives them for the bytes windows-1250
+    // leaves undefined, and ISO-8859-2 has them at 0x80 to 0x9F.
+    if (U_FAILURE(converted) || length != 1 || (out[0] >= 0x80 && out[0] < 0xA0)) continue;
     icu::UnicodeString(out[0]).toUTF8String(table[static_cast<std::size_t>(byte)]);
   }
   return table;

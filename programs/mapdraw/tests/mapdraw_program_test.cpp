@@ -42,6 +42,8 @@ TEST(MapdrawProgramTest, WrongCommandLinesGetAReasonAndTheUsage) {
       {{"a.map", "-o", "1.svg", "-o", "2.svg"}, "volba -o je uvedena dvakrát"},
       {{"a.map", "b.map"}, "mapa může být jen jedna, navíc je uvedeno b.map"},
       {{"--help", "a.map"}, "neznámá volba --help"},
+      {{"a.map", "--encoding"}, "za volbou --encoding chybí kódování"},
+      {{"a.map", "--encoding", "koi8"}, "neznámé kódování koi8 (platí windows-1250 a iso-8859-2)"},
   };
   for (const Case& c : cases) {
     const auto run = Mapdraw(dir, c.Args);
@@ -94,6 +96,20 @@ TEST(MapdrawProgramTest, RoutesAreDrawnAndAFaultyOneIsListed) {
   EXPECT_EQ(mixed.Out.find("Petr"), std::string::npos);
   EXPECT_NE(mixed.Err.find("mapdraw: petr.trasa, řádek 3"), std::string::npos) << mixed.Err;
   EXPECT_NE(mixed.Err.find("mapdraw: tras s chybou: 1; v obrázku nejsou.\n"), std::string::npos);
+
+  // A route saved in windows-1250 ("Jméno: Jana Šťastná"): one error, or drawn with the option.
+  testing::WriteFileBytes(dir.File("sarka.trasa"),
+                          "Jm\xE9no: Jana \x8A\x9D"
+                          "astn\xE1\nStart: A\nOs: B\n");
+  const auto encoded = Mapdraw(dir, {"a.map", "--route", "sarka.trasa"});
+  EXPECT_EQ(encoded.ExitStatus, 1);
+  EXPECT_NE(encoded.Err.find("mapdraw: sarka.trasa, řádek 1, sloupec 3: Text není v kódování "
+                             "UTF-8 (nejspíš je v kódování windows-1250)"),
+            std::string::npos)
+      << encoded.Err;
+  const auto decoded = Mapdraw(dir, {"a.map", "--route", "sarka.trasa", "--encoding", "cp1250"});
+  EXPECT_EQ(decoded.ExitStatus, 0) << decoded.Err;
+  EXPECT_NE(decoded.Out.find("<title>Jana Šťastná</title>"), std::string::npos);
 
   const auto none = Mapdraw(dir, {"a.map", "--route", "-o", "a.svg"});
   EXPECT_EQ(none.ExitStatus, 2);

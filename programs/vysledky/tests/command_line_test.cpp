@@ -16,6 +16,18 @@ TEST(CommandLine, TakesTheMapTheRoutesAndAnOutputFolderAnywhere) {
   EXPECT_EQ(joined.Options->OutputFolder, "ven");
   EXPECT_EQ(joined.Options->Routes, (std::vector<std::string>{"a.trasa", "-b.trasa"}));
   EXPECT_EQ(ParseCommandLine({"mapa.map", "a.trasa"}).Options->OutputFolder, ".");
+  EXPECT_EQ(ParseCommandLine({"mapa.map", "a.trasa"}).Options->RouteEncoding, std::nullopt);
+}
+
+TEST(CommandLine, TakesTheEncodingOfRouteFilesThatAreNotUtf8) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--encoding", "windows-1250", "mapa.map", "a.trasa"},
+        std::vector<std::string>{"mapa.map", "a.trasa", "--encoding=CP1250"}}) {
+    const auto result = ParseCommandLine(args);
+    ASSERT_TRUE(result.Options) << result.Error;
+    EXPECT_EQ(result.Options->RouteEncoding, routes::TextEncoding::Windows1250);
+    EXPECT_EQ(result.Options->Routes, (std::vector<std::string>{"a.trasa"}));
+  }
 }
 
 TEST(CommandLine, SaysWhatIsWrongInOneLine) {
@@ -26,6 +38,11 @@ TEST(CommandLine, SaysWhatIsWrongInOneLine) {
       {{"mapa.map", "a.trasa", "-o", "x", "-o", "y"}, "výstupní složka je zadána dvakrát"},
       {{"mapa.map", "a.trasa", "-x\x1b"}, "neznámá volba -x\xEF\xBF\xBD"},
       {{"mapa.map", "a.trasa", "-o", ""}, "výstupní složka nemá jméno"},
+      {{"mapa.map", "a.trasa", "--encoding"}, "za --encoding chybí kódování"},
+      {{"mapa.map", "a.trasa", "--encoding=utf-16"},
+       "neznámé kódování utf-16 (platí windows-1250 a iso-8859-2)"},
+      {{"mapa.map", "a.trasa", "--encoding", "cp1250", "--encoding=latin2"},
+       "kódování tras je zadáno dvakrát"},
   };
   for (const auto& [args, error] : cases) {
     const auto result = ParseCommandLine(args);

@@ -1,6 +1,7 @@
 #include "programs/vysledky/run_vysledky.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -123,6 +124,35 @@ TEST_F(RunVysledkyTest, NeverWritesOverARouteFileNorTwoReportsUnderOneName) {
                             " je vstupní soubor; nepřepíšu ho.\n"
                             "vysledky: tras s chybou: 1; ve výsledcích nejsou.\n");
   EXPECT_EQ(ReadFileBytes(x), text);
+}
+
+TEST_F(RunVysledkyTest, ARouteInWindows1250IsOneErrorAndIsScoredWithTheOption) {
+  // "Jméno: Jana Šťastná" as a Czech Windows editor saves it.
+  const std::string jana = Route("jana.trasa",
+                                 "Jm\xE9no: Jana \x8A\x9D"
+                                 "astn\xE1\r\nStart: 1\r\nOs: 2\r\n");
+  EXPECT_EQ(Run({dir_.File("mapa.map"), jana, "-o", dir_.File("ven")}), kSomethingFailed);
+  EXPECT_EQ(err_.str(), "vysledky: " + jana +
+                            ", řádek 1, sloupec 3: Text není v kódování UTF-8 (nejspíš je v "
+                            "kódování windows-1250); uložte soubor jako UTF-8, nebo ho načtěte s "
+                            "volbou --encoding windows-1250.\n"
+                            "vysledky: tras s chybou: 1; ve výsledcích nejsou.\n");
+  EXPECT_EQ(
+      Run({dir_.File("mapa.map"), jana, "--encoding", "windows-1250", "-o", dir_.File("ven")}),
+      kAllScored)
+      << err_.str();
+  EXPECT_NE(out_.str().find("Jana Šťastná"), std::string::npos) << out_.str();
+}
+
+TEST_F(RunVysledkyTest, AFifoAsARouteIsRefusedAndTheOthersAreScored) {
+  const std::string fifo = dir_.File("fronta.trasa");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string eva = Route("eva.trasa", "Jméno: Eva\nStart: 4\nSp: 3\n");
+  EXPECT_EQ(Run({dir_.File("mapa.map"), fifo, eva, "-o", dir_.File("ven")}), kSomethingFailed);
+  EXPECT_NE(err_.str().find("vysledky: " + fifo + ": Je to roura (FIFO), ne soubor"),
+            std::string::npos)
+      << err_.str();
+  EXPECT_NE(out_.str().find("Eva"), std::string::npos);
 }
 
 TEST_F(RunVysledkyTest, AMapThatCannotBeReadIsTheRunTimeErrorStop) {

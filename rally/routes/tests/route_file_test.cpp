@@ -113,6 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{ROUTE("Os: 2\nBonifikace: 2147483648\n"), 4, 13,
                   "Bonifikace musí být celé číslo od -2147483648 do 2147483647."},
         ErrorCase{ROUTE("Os: 2\nOs: Úvaly, \xC4\x8C\xFF\n"), 4, 13,
+                  "Text není v kódování UTF-8; uložte soubor jako UTF-8."},
+        // Nothing of such a text is read, so nothing else is missing.
+        ErrorCase{"Jm\xE9no: Jana\nOs: 2\n", 1, 3,
                   "Text není v kódování UTF-8; uložte soubor jako UTF-8."}));
 
 TEST_F(RouteFileTest, TheTwoHundredAndFiftyFirstLegIsAnError) {
