@@ -246,13 +246,21 @@ std::string RouteError::Text() const {
 
 RouteFileResult ParseRouteText(std::string_view text, const std::string& fileName,
                                const StationIndex& stations) {
-  RouteFileResult result;
+  if (std::optional<RouteError> fault = NotUtf8Fault(text)) {
+    // Nothing of such a text is read, so nothing else is reported missing.
+    fault->FileName = fileName;
+    return {std::nullopt, {std::move(*fault)}};
+  }
+  return ParseUtf8RouteText(text, fileName, stations);
+}
+
+RouteFileResult ParseUtf8RouteText(std::string_view utf8, const std::string& fileName,
+                                   const StationIndex& stations) {
   RouteErrors errors;
-  const RouteSyntax syntax = ReadRouteSyntax(text, errors);
-  // Text that is not UTF-8 has no items, only that fault, and no walk.
+  const RouteSyntax syntax = ReadUtf8RouteSyntax(utf8, errors);
   RouteWalk walk(stations, errors);
-  ParticipantRoute route;
-  if (!NotUtf8Fault(text)) route = walk.Walk(syntax);
+  ParticipantRoute route = walk.Walk(syntax);
+  RouteFileResult result;
   result.Errors = errors.Take();
   for (RouteError& error : result.Errors) error.FileName = fileName;
   if (result.Errors.empty()) {

@@ -77,6 +77,11 @@ struct RouteFileResult {
 RouteFileResult ParseRouteText(std::string_view text, const std::string& fileName,
                                const StationIndex& stations);
 
+// The same for text known to be UTF-8 (see NotUtf8Fault in route_syntax.h),
+// which is then not looked through again.
+RouteFileResult ParseUtf8RouteText(std::string_view utf8, const std::string& fileName,
+                                   const StationIndex& stations);
+
 // Reads the named route file; a file that cannot be read is an error of it,
 // and so is a FIFO, a device or a file larger than a route can be. A file
 // that is not UTF-8 is read in the encoding `notUtf8` when one is given;

@@ -68,10 +68,10 @@ RouteFileResult ReadRouteFile(const std::string& fileName, const StationIndex& s
     return result;
   }
   std::optional<RouteError> fault = NotUtf8Fault(read.Bytes);
-  if (!fault) return ParseRouteText(read.Bytes, fileName, stations);
+  if (!fault) return ParseUtf8RouteText(read.Bytes, fileName, stations);
   if (notUtf8) {
     const ConvertedText converted = ConvertToUtf8(read.Bytes, *notUtf8);
-    if (!converted.UnknownByte) return ParseRouteText(converted.Utf8, fileName, stations);
+    if (!converted.UnknownByte) return ParseUtf8RouteText(converted.Utf8, fileName, stations);
     fault = UnknownByteError(read.Bytes, *converted.UnknownByte, *notUtf8);
   } else {
     fault->Message = NotUtf8Message(LikelyEncoding(read.Bytes));

@@ -100,10 +100,6 @@ class SyntaxReader {
   explicit SyntaxReader(RouteErrors& errors) : errors_(errors) {}
 
   RouteSyntax Read(std::string_view text) {
-    if (auto fault = NotUtf8Fault(text)) {
-      errors_.Add(fault->Line, fault->Column, std::move(fault->Message));
-      return {};
-    }
     text = WithoutByteOrderMark(text);
     for (std::size_t lineNumber = 1; !text.empty(); ++lineNumber) {
       LineColumns line(TakeLine(text), lineNumber);
@@ -226,7 +222,15 @@ std::optional<RouteError> NotUtf8Fault(std::string_view text) {
 }
 
 RouteSyntax ReadRouteSyntax(std::string_view text, RouteErrors& errors) {
-  return SyntaxReader(errors).Read(text);
+  if (auto fault = NotUtf8Fault(text)) {
+    errors.Add(fault->Line, fault->Column, std::move(fault->Message));
+    return {};
+  }
+  return ReadUtf8RouteSyntax(text, errors);
+}
+
+RouteSyntax ReadUtf8RouteSyntax(std::string_view utf8, RouteErrors& errors) {
+  return SyntaxReader(errors).Read(utf8);
 }
 
 RouteSyntax ReadRouteSyntax(std::string_view text, std::vector<RouteError>& errors) {

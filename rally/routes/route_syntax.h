@@ -44,6 +44,9 @@ std::optional<RouteError> NotUtf8Fault(std::string_view text);
 // go to `errors`. Text that is not UTF-8 is its NotUtf8Fault alone, no item.
 RouteSyntax ReadRouteSyntax(std::string_view text, RouteErrors& errors);
 
+// The same for text known to be UTF-8, which NotUtf8Fault has passed.
+RouteSyntax ReadUtf8RouteSyntax(std::string_view utf8, RouteErrors& errors);
+
 // The same, with the faults kept given in `errors` (their FileName left
 // empty) as RouteErrors::Take gives them.
 RouteSyntax ReadRouteSyntax(std::string_view text, std::vector<RouteError>& errors);
