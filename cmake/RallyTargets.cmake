@@ -94,5 +94,7 @@ endfunction()
 function(rally_link_runtime_in name)
   if(NOT RALLY_SANITIZE)
     target_link_options(${name} PRIVATE -static)
+    # The package tells Debian's lintian that these are static on purpose.
+    set_property(GLOBAL APPEND PROPERTY RALLY_STATIC_PROGRAMS ${name})
   endif()
 endfunction()

@@ -7,7 +7,8 @@
 # The data files an installation holds, under its prefix.
 installed_data_files=(share/rally-suite/sample.map share/rally-suite/sample-map.txt
   share/rally-suite/sample-map.svg share/rally-suite/sample-route.trasa
-  share/zorvanek/zorvanek.hlp)
+  share/zorvanek/zorvanek.hlp share/doc/rally-suite/copyright
+  share/doc/rally-suite/changelog.gz)
 
 check_installed_tree() {
   local tree=$1 prefix=$2 version=$3
@@ -24,7 +25,7 @@ check_installed_tree() {
     [ ! -s "$work/err" ] || fail "$program --help wrote to standard error: $(cat "$work/err")"
     [ "$("$tree/bin/$program" --version)" = "$program (rally-suite) $version" ] ||
       fail "$program --version: $("$tree/bin/$program" --version)"
-    check_manual_page "$tree/share/man/man1/$program.1" "$prefix"
+    check_manual_page "$tree/share/man/man1/$program.1.gz" "$prefix"
   done
 
   # The sample map is in order, lists its stations and is what its text form builds.
@@ -73,13 +74,18 @@ check_installed_tree() {
   cd "$work"
 }
 
-# A page of the installed tree: filled in for its prefix, and clean for the
-# formatters a user's `man` runs.
+# A page of the installed tree, compressed: filled in for its prefix, and
+# clean for the formatters a user's `man` runs.
 check_manual_page() {
-  local page=$1 prefix=$2
-  [ -f "$page" ] || fail "no manual page $page"
-  ! grep -n '@RALLY_' "$page" || fail "$page was not filled in"
-  grep -q "$prefix/share/rally-suite/sample.map" "$page" || fail "$page does not name the sample map"
+  local compressed=$1 prefix=$2 page=$work/page.1
+  [ -f "$compressed" ] || fail "no manual page $compressed"
+  # gzip -n: no name or time in the header, so two installs agree.
+  [ "$(od -An -tx1 -j4 -N4 "$compressed" | tr -d ' ')" = 00000000 ] ||
+    fail "$compressed holds the time it was made"
+  gzip -dc "$compressed" >"$page" || fail "$compressed is not gzip"
+  ! grep -n '@RALLY_' "$page" || fail "$compressed was not filled in"
+  grep -q "$prefix/share/rally-suite/sample.map" "$page" ||
+    fail "$compressed does not name the sample map"
   local said
   if command -v mandoc >/dev/null; then
     said=$(mandoc -T lint "$page" 2>&1 || true)
@@ -95,7 +101,7 @@ check_manual_page() {
   fi
   if command -v man >/dev/null; then
     # The pages are UTF-8, as is the terminal of anyone reading Czech.
-    said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null ||
+    said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$compressed" 2>&1 >/dev/null ||
       echo "man -l failed")
     [ -z "$said" ] || fail "man -l: $said"
   fi

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Debian's lintian on the package of the build tree: no error and no warning,
+# whatever programs it holds. Its notes (I:) are counted, not failed on; the
+# tags the package overrides do not count (with --show-overrides they would).
+# Usage: lintian_test.sh CPACK CPACK_CONFIG
+cpack=$1 config=$2
+set -euo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for tool in lintian dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || {
+    echo "$tool is missing (tools/install-dependencies installs it): skipped"
+    exit 77
+  }
+done
+
+"$cpack" --config "$config" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
+  fail "cpack: $(cat "$work/cpack.log")"
+debs=("$work"/package/*.deb)
+[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made: ${debs[*]}"
+
+# lintian warns on stderr when it runs as root, as CI does.
+status=0
+lintian --fail-on error,warning --tag-display-limit 0 --display-info "${debs[0]}" \
+  >"$work/lintian.out" 2>"$work/lintian.err" || status=$?
+grep -v '^running with root privileges' "$work/lintian.err" >&2 || true
+[ "$status" = 0 ] || fail "lintian (status $status): $(grep -E '^[EW]: ' "$work/lintian.out")"
+! grep -E '^[EW]: ' "$work/lintian.out" || fail "lintian reported the lines above"
+echo "lintian: no errors or warnings, $(grep -c '^I: ' "$work/lintian.out" || true) notes"
