@@ -249,7 +249,9 @@ RouteFileResult ParseRouteText(std::string_view text, const std::string& fileNam
   if (std::optional<RouteError> fault = NotUtf8Fault(text)) {
     // Nothing of such a text is read, so nothing else is reported missing.
     fault->FileName = fileName;
-    return {std::nullopt, {std::move(*fault)}};
+    RouteFileResult result;
+    result.Errors.push_back(std::move(*fault));
+    return result;
   }
   return ParseUtf8RouteText(text, fileName, stations);
 }

@@ -77,7 +77,9 @@ RouteFileResult ReadRouteFile(const std::string& fileName, const StationIndex& s
     fault->Message = NotUtf8Message(LikelyEncoding(read.Bytes));
   }
   fault->FileName = fileName;
-  return {std::nullopt, {std::move(*fault)}};
+  RouteFileResult result;
+  result.Errors.push_back(std::move(*fault));
+  return result;
 }
 
 }  // namespace rally::routes
