@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "common/interrupt_cleanup.h"
 #include "common/unique_fd.h"
 
 namespace rally {
@@ -62,12 +63,12 @@ int RewriteRegularInPlace(const std::string& target, const struct stat& old, Fil
 }
 
 int WriteReplacing(const std::string& target, const struct stat* old, FileContents& contents,
-                   WriteDurability durability) {
+                   WriteDurability durability, struct stat* written = nullptr) {
   const std::string dir = DirectoryOf(target);
   const auto slash = target.rfind('/');
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   std::string temp = dir + "/." + base.substr(0, kTempBaseMax) + ".XXXXXX";
-  UniqueFd fd(::mkstemp(temp.data()));
+  UniqueFd fd(CreateMarkedTemporaryFile(temp.data()));
   if (!fd.Valid()) {
     // A folder that takes no new files still lets a writable file be
     // rewritten; trying is one look at the folder fewer than asking first.
@@ -89,12 +90,12 @@ int WriteReplacing(const std::string& target, const struct stat* old, FileConten
   if (err == 0) err = contents.WriteTo(fd.Get());
   const bool toDisk = durability == WriteDurability::ToDisk;
   if (err == 0 && toDisk && ::fsync(fd.Get()) != 0) err = errno;
+  if (err == 0 && written != nullptr && ::fstat(fd.Get(), written) != 0) err = errno;
   if (const int closeErr = fd.Close(); err == 0) err = closeErr;
   if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
-  if (err != 0) {
-    ::unlink(temp.c_str());
-    return err;
-  }
+  if (err != 0) ::unlink(temp.c_str());
+  UnmarkTemporaryFile();
+  if (err != 0) return err;
   if (!toDisk) return 0;
   UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dirFd.Valid()) ::fsync(dirFd.Get());
@@ -166,6 +167,13 @@ int WriteFileAtomically(const std::string& fileName, FileContents& contents,
 int WriteFileAtomically(const std::string& fileName, std::string_view bytes,
                         WriteDurability durability) {
   return WriteFileAtomically(FindWriteTarget(fileName), bytes, durability);
+}
+
+int ReplaceWithNewFile(const std::string& fileName, std::string_view bytes,
+                       WriteDurability durability, struct stat* written) {
+  if (fileName.find('\0') != std::string::npos) return ENOENT;
+  HeldBytes contents(bytes);
+  return WriteReplacing(fileName, nullptr, contents, durability, written);
 }
 
 }  // namespace rally

@@ -63,4 +63,12 @@ int WriteFileAtomically(const WriteTarget& target, std::string_view bytes,
 int WriteFileAtomically(const WriteTarget& target, FileContents& contents,
                         WriteDurability durability = WriteDurability::ToDisk);
 
+// A file made anew: the bytes go to a new file of whoever runs the program,
+// with 0666 less the umask, renamed over the name, so that whatever entry
+// stands there (a file, a symbolic link: the link itself, never its target)
+// is replaced whole or not at all. `written`, if given, gets the new file's
+// status. Returns 0 or the errno of the failure.
+int ReplaceWithNewFile(const std::string& fileName, std::string_view bytes,
+                       WriteDurability durability, struct stat* written = nullptr);
+
 }  // namespace rally
