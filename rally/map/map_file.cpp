@@ -107,6 +107,7 @@ MapLoadResult ReadMapRecords(const std::string& fileName, MapOpenMode mode, std:
   }
   if (fd.Close() != 0) RaiseRuntimeError(kErrorDiskRead, kPlaceRead);
   result.RecordCount = bytes / kStationRecordSize;
+  result.ByteCount = bytes;
   return result;
 }
 

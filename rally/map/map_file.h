@@ -34,6 +34,7 @@ struct MapLoadResult {
   int ErrorCode = 0;            // the stop's open error code (2, 3, 5) when OpenFailed
   int Errno = 0;                // the system's errno when OpenFailed
   std::size_t RecordCount = 0;  // whole records in the file (also when TooManyStations)
+  std::size_t ByteCount = 0;    // bytes read, a part of a record after the last included
   StationTable Table;
 };
 

@@ -1,0 +1,30 @@
+// Whether a file read as a map plainly is no map (a route file, a text, the
+// arguments swapped), for the programs that refuse one rather than read
+// nonsense. The editor, the checker and the station list take any bytes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "rally/map/map_file.h"
+
+namespace rally {
+
+enum class MapShapeFault {
+  None,
+  PartRecord,       // the size is not a whole number of 64-byte records
+  NoStationRecord,  // records there are, but none a station could be
+};
+
+// A record a station could be: its name 1 to 20 characters long, none of
+// them a byte below 32 (no map editor types one), and its abbreviation 0 to
+// 8. Text read as records fails this at once: its bytes are far above 20.
+bool CouldBeStation(const StationRecord& record);
+
+// A map of no records is a map (a new one is empty).
+MapShapeFault CheckMapShape(const MapLoadResult& map);
+
+// The Czech reason (UTF-8, no line end, no final stop) for a fault.
+std::string MapShapeFaultText(MapShapeFault fault, const MapLoadResult& map);
+
+}  // namespace rally
