@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/numbers.h"
+#include "common/utf8.h"
 #include "rally/routes/printable_text.h"
 #include "rally/routes/route_errors.h"
 #include "rally/routes/route_syntax.h"
@@ -82,6 +83,9 @@ class RouteWalk {
         Error(1, 1, "Chybí jméno účastníka (řádek Jméno:).");
     } else {
       route.Name = TidyName(syntax.Name->Text);
+      if (CutToCharacters(route.Name, kMaxNameCharacters))
+        Error(*syntax.Name,
+              "Jméno účastníka je delší než " + std::to_string(kMaxNameCharacters) + " znaků.");
     }
     if (syntax.Bonus) route.Bonus = ReadBonus(*syntax.Bonus);
 
@@ -129,6 +133,18 @@ class RouteWalk {
       }
     }
     return PrintableText(name);
+  }
+
+  // Whether the text was longer; it then ends with "…" after its first
+  // `count` characters.
+  static bool CutToCharacters(std::string& utf8, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < count && at < utf8.size(); ++k)
+      at += DecodeUtf8(std::string_view(utf8).substr(at)).Length;
+    if (at == utf8.size()) return false;
+    utf8.resize(at);
+    utf8 += "…";
+    return true;
   }
 
   std::int64_t ReadBonus(const PlacedText& bonus) {
@@ -251,6 +267,7 @@ RouteFileResult ParseRouteText(std::string_view text, const std::string& fileNam
     fault->FileName = fileName;
     RouteFileResult result;
     result.Errors.push_back(std::move(*fault));
+    result.HoldsRouteLines = true;  // taken for a route in another encoding
     return result;
   }
   return ParseUtf8RouteText(text, fileName, stations);
@@ -264,6 +281,8 @@ RouteFileResult ParseUtf8RouteText(std::string_view utf8, const std::string& fil
   ParticipantRoute route = walk.Walk(syntax);
   RouteFileResult result;
   result.Errors = errors.Take();
+  result.Name = route.Name;
+  result.HoldsRouteLines = syntax.Name || syntax.Start || syntax.Bonus || !syntax.Rides.empty();
   for (RouteError& error : result.Errors) error.FileName = fileName;
   if (result.Errors.empty()) {
     result.Route = std::move(route);

@@ -61,6 +61,9 @@ struct RouteError {
   std::string Text() const;
 };
 
+// A participant's name is at most so many characters long.
+inline constexpr std::size_t kMaxNameCharacters = 100;
+
 // Either a route (no errors) or the errors in the order of the file: the
 // first kShownRouteErrors of them, then one that counts the rest.
 struct RouteFileResult {
@@ -71,6 +74,14 @@ struct RouteFileResult {
   // to that place (a ride left without a leg dropped), the bonus when its
   // line comes earlier. Without errors, empty.
   ParticipantRoute BeforeFirstError;
+  // Known with errors too: the participant's name (empty when the file gives
+  // none), whether the file could be read at all (a FIFO, a device or a file
+  // too large is not), and whether it holds any line of a route (a name, a
+  // start, a ride, a bonus), which an empty file or one of another kind does
+  // not; a text that is not UTF-8 is taken for a route in another encoding.
+  std::string Name;
+  bool Read = true;
+  bool HoldsRouteLines = false;
 };
 
 // Reads a route from its text; `fileName` only names it in the errors.

@@ -65,6 +65,7 @@ RouteFileResult ReadRouteFile(const std::string& fileName, const StationIndex& s
   if (read.Result != RouteFileBytes::Kind::Read) {
     RouteFileResult result;
     result.Errors.push_back({fileName, 0, 0, UnreadableFileMessage(read)});
+    result.Read = false;
     return result;
   }
   std::optional<RouteError> fault = NotUtf8Fault(read.Bytes);
@@ -79,6 +80,7 @@ RouteFileResult ReadRouteFile(const std::string& fileName, const StationIndex& s
   fault->FileName = fileName;
   RouteFileResult result;
   result.Errors.push_back(std::move(*fault));
+  result.HoldsRouteLines = true;  // taken for a route in another encoding
   return result;
 }
 

@@ -192,6 +192,35 @@ TEST_F(RouteFileTest, ControlCharactersNeverReachAMessageOrAName) {
   EXPECT_EQ(good.Route->Name, "A B\xEF\xBF\xBD");
 }
 
+TEST_F(RouteFileTest, FormatCharactersAreShownAndANameHasAtMostAHundredCharacters) {
+  // A right-to-left override, an isolate and a zero-width space would turn
+  // or hide what follows them on a terminal and a page.
+  const RouteFileResult turned = Parse("Jméno: \u202Eanaj\u2066x\u200B\u2069\nStart: 1\nOs: 2\n");
+  ASSERT_TRUE(turned.Route);
+  EXPECT_EQ(turned.Route->Name, "\uFFFDanaj\uFFFDx\uFFFD\uFFFD");
+  const std::string hundred = "Ř" + std::string(99, 'a');
+  EXPECT_TRUE(Parse("Jméno: " + hundred + "\nStart: 1\nOs: 2\n").Route);
+  const RouteFileResult long_ = Parse("Jméno: " + hundred + "bc\nStart: 1\nOs: 2\n");
+  ASSERT_EQ(long_.Errors.size(), 1u);
+  EXPECT_EQ(long_.Errors[0].Text(),
+            "jana.trasa, řádek 1, sloupec 8: Jméno účastníka je delší než 100 znaků.");
+  EXPECT_EQ(long_.Name, hundred + "…");
+}
+
+TEST_F(RouteFileTest, TheNameAndWhetherTheFileHoldsARouteAreKnownWithErrorsToo) {
+  const RouteFileResult faulty = Parse("Jméno: Petr\nStart: Brno\nOs: 2\n");
+  EXPECT_FALSE(faulty.Route);
+  EXPECT_EQ(faulty.Name, "Petr");
+  EXPECT_TRUE(faulty.HoldsRouteLines);
+  EXPECT_TRUE(faulty.Read);
+  for (const char* text : {"", "  \n# nic\n", "root:x:0:0:root:/root:/bin/bash\n"}) {
+    const RouteFileResult none = Parse(text);
+    EXPECT_FALSE(none.Route) << text;
+    EXPECT_FALSE(none.HoldsRouteLines) << text;
+    EXPECT_EQ(none.Name, "") << text;
+  }
+}
+
 TEST(RouteFile, AFileThatCannotBeReadIsAnErrorOfThatFile) {
   const StationTable map = testing::RouteTestMap();
   const StationIndex index(map);
@@ -200,6 +229,7 @@ TEST(RouteFile, AFileThatCannotBeReadIsAnErrorOfThatFile) {
   ASSERT_EQ(result.Errors.size(), 1u);
   EXPECT_EQ(result.Errors[0].Text(),
             dir.File("chybi.trasa") + ": Nelze přečíst soubor: soubor nebo adresář neexistuje.");
+  EXPECT_FALSE(result.Read);
   rally::testing::WriteFileBytes(dir.File("jana.trasa"), "Jméno: J\nStart: 1\nOs: 2\n");
   EXPECT_TRUE(ReadRouteFile(dir.File("jana.trasa"), index).Route);
 }
