@@ -18,8 +18,9 @@ std::string Field(std::string_view text) {
   return quoted + "\"";
 }
 
-// Participants choose their names; a spreadsheet must not run one.
-std::string NameField(std::string_view name) {
+// Participants choose their names and their files' names; a spreadsheet must
+// not run one.
+std::string ChosenTextField(std::string_view name) {
   const bool formulaLike =
       !name.empty() && std::string_view("=+-@\t\r").find(name.front()) != std::string_view::npos;
   std::string text;
@@ -30,21 +31,30 @@ std::string NameField(std::string_view name) {
 
 }  // namespace
 
-std::string StandingsCsv(const std::vector<StandingsPlace>& places) {
+std::string StandingsCsv(const std::vector<StandingsPlace>& places,
+                         const std::vector<UnscoredParticipant>& unscored) {
   std::string csv;
   for (std::size_t k = 0; k < kStandingsHeaders.size(); ++k) {
     if (k > 0) csv += ',';
     csv += Field(kStandingsHeaders[k]);
   }
+  csv += ",Chyba";
   csv += kLineEnd;
   for (const StandingsPlace& place : places) {
     csv += std::to_string(place.Rank);
     csv += ',';
-    csv += NameField(place.Participant->Name);
+    csv += ChosenTextField(place.Participant->Name);
     for (const std::int64_t figure : StandingsFigures(*place.Participant)) {
       csv += ',';
       csv += std::to_string(figure);
     }
+    csv += ',';
+    csv += kLineEnd;
+  }
+  for (const UnscoredParticipant& p : unscored) {
+    csv.append(kUnscoredHeading).append(",").append(ChosenTextField(p.Name));
+    csv.append(kStandingsHeaders.size() - 1, ',');  // no figures
+    csv += ChosenTextField(UnscoredFault(p));
     csv += kLineEnd;
   }
   return csv;

@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "rally/standings/standings.h"
+#include "rally/standings/unscored.h"
 
 namespace rally::standings {
 
 // A field with a comma, a quote or a line end is quoted, its quotes
 // doubled. A name that a spreadsheet would take for a formula (it begins
 // with =, +, -, @, a tab or a carriage return) gets an apostrophe before it
-// and stays text.
-std::string StandingsCsv(const std::vector<StandingsPlace>& places);
+// and stays text. The last column, "Chyba", is empty for the scored; each
+// unscored participant follows them with "Nehodnoceno" for the rank, the
+// name, no figures, and the file with its first error there.
+std::string StandingsCsv(const std::vector<StandingsPlace>& places,
+                         const std::vector<UnscoredParticipant>& unscored = {});
 
 }  // namespace rally::standings

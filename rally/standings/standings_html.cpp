@@ -80,6 +80,20 @@ void AppendStandingsTable(std::string& page, const std::vector<StandingsPlace>& 
   page += "</tbody>\n</table></div>\n";
 }
 
+void AppendUnscored(std::string& page, const std::vector<UnscoredParticipant>& unscored) {
+  if (unscored.empty()) return;
+  page.append("<h2 id=\"nehodnoceno\">").append(kUnscoredHeading).append("</h2>\n");
+  page +=
+      "<div class=\"posun\"><table id=\"nehodnoceni\">\n<thead><tr><th>Jméno</th><th>Soubor</th>"
+      "<th>Chyba</th></tr></thead>\n<tbody>\n";
+  for (const UnscoredParticipant& p : unscored) {
+    page.append("<tr><td>").append(XmlFromUtf8(p.Name)).append("</td><td>");
+    page.append(XmlFromUtf8(p.File)).append("</td><td>").append(XmlFromUtf8(p.Error));
+    page += "</td></tr>\n";
+  }
+  page += "</tbody>\n</table></div>\n";
+}
+
 void AppendRides(std::string& page, const StandingsPlace& place, std::size_t anchor,
                  const std::vector<std::string>& names) {
   const scoring::ScoredParticipant& p = *place.Participant;
@@ -121,13 +135,16 @@ void AppendRides(std::string& page, const StandingsPlace& place, std::size_t anc
 }  // namespace
 
 std::string StandingsHtml(const std::vector<StandingsPlace>& places, const StationTable& map,
-                          std::string_view mapSvg) {
+                          std::string_view mapSvg,
+                          const std::vector<UnscoredParticipant>& unscored) {
   const std::vector<std::string> names = StationNames(map);
   std::size_t longestName = 0;
   for (const std::string& name : names) longestName = std::max(longestName, name.size());
   // Room for the whole page at once: a guess too low would move tens of
   // megabytes, one too high costs only address space never touched.
   std::size_t room = 8192 + mapSvg.size();
+  for (const UnscoredParticipant& p : unscored)
+    room += 128 + 6 * (p.Name.size() + p.File.size() + p.Error.size());
   for (const StandingsPlace& place : places) {
     room += 2048 + 4 * place.Participant->Name.size();
     for (const scoring::ScoredRide& ride : place.Participant->Rides)
@@ -144,6 +161,7 @@ std::string StandingsHtml(const std::vector<StandingsPlace>& places, const Stati
       "</style>\n</head>\n<body>\n<h1>Výsledky</h1>\n<p>KORESPONDENČNÍ A ŽELEZNIČNÍ RALLYE</p>\n";
   AppendStandingsTable(page, places);
   if (places.empty()) page += "<p>Žádný účastník nebyl hodnocen.</p>\n";
+  AppendUnscored(page, unscored);
   if (!mapSvg.empty()) {
     page += "<figure class=\"mapa\">\n<div class=\"posun\">";
     page += mapSvg;

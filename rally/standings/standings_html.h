@@ -9,6 +9,7 @@
 
 #include "rally/map/map_file.h"
 #include "rally/standings/standings.h"
+#include "rally/standings/unscored.h"
 
 namespace rally::standings {
 
@@ -20,8 +21,10 @@ inline constexpr std::size_t kRoutesOnTheMap = 20;
 // The table of the standings, then each participant's rides in the same
 // order. `mapSvg`, when not empty, is a drawing of the map with the routes
 // of the first kRoutesOnTheMap participants (an SVG element, inlined as it
-// is), shown between the two.
+// is), shown between the two. The unscored follow the table, under
+// "Nehodnoceno", each with the file and its first error.
 std::string StandingsHtml(const std::vector<StandingsPlace>& places, const StationTable& map,
-                          std::string_view mapSvg);
+                          std::string_view mapSvg,
+                          const std::vector<UnscoredParticipant>& unscored = {});
 
 }  // namespace rally::standings

@@ -34,7 +34,8 @@ std::string Padding(std::size_t width, std::string_view text) {
 
 }  // namespace
 
-std::string StandingsText(const std::vector<StandingsPlace>& places) {
+std::string StandingsText(const std::vector<StandingsPlace>& places,
+                          const std::vector<UnscoredParticipant>& unscored) {
   using Row = std::array<std::string, kStandingsHeaders.size()>;
   std::vector<Row> rows;
   rows.reserve(places.size() + 1);
@@ -68,6 +69,8 @@ std::string StandingsText(const std::vector<StandingsPlace>& places) {
     }
     text += '\n';
   }
+  if (!unscored.empty()) text.append("\n").append(kUnscoredHeading).append(":\n");
+  for (const UnscoredParticipant& p : unscored) text.append("  ").append(UnscoredLine(p)) += '\n';
   return text;
 }
 

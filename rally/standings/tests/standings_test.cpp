@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rally/standings/standings_csv.h"
+#include "rally/standings/standings_html.h"
 #include "rally/standings/standings_text.h"
 
 namespace rally::standings {
@@ -65,10 +66,45 @@ TEST(Standings, TheCsvFileQuotesWhatItMustAndRunsNoFormula) {
       Participant("Novák, Jan", 60), Participant("Jana \"Rychlá\"", 30),
       Participant("=HYPERLINK(\"x\")", 6)};
   EXPECT_EQ(StandingsCsv(RankParticipants(participants)),
-            "Pořadí,Jméno,km,Započtené km,Body za jízdy,Bonifikace,Celkem\r\n"
-            "1,\"Novák, Jan\",10,10,60,0,60\r\n"
-            "2,\"Jana \"\"Rychlá\"\"\",5,5,30,0,30\r\n"
-            "3,\"'=HYPERLINK(\"\"x\"\")\",1,1,6,0,6\r\n");
+            "Pořadí,Jméno,km,Započtené km,Body za jízdy,Bonifikace,Celkem,Chyba\r\n"
+            "1,\"Novák, Jan\",10,10,60,0,60,\r\n"
+            "2,\"Jana \"\"Rychlá\"\"\",5,5,30,0,30,\r\n"
+            "3,\"'=HYPERLINK(\"\"x\"\")\",1,1,6,0,6,\r\n");
+}
+
+// Nobody disappears: a participant with an error is listed in all three
+// forms with the file and the first error.
+TEST(Standings, TheUnscoredAreListedWithTheirFileAndFirstError) {
+  const std::vector<ScoredParticipant> participants = {Participant("Jana", 60)};
+  const std::vector<UnscoredParticipant> unscored = {
+      {"Petr", "petr.trasa", "řádek 4, sloupec 4: „Lysá“ není jednoznačné."},
+      {"", "=prazdna.trasa", "Chybí jméno účastníka (řádek Jméno:)."},
+      {"<b>Eva</b>", "eva.trasa", "Nelze přečíst soubor: přístup odepřen."}};
+  const std::vector<StandingsPlace> places = RankParticipants(participants);
+  EXPECT_EQ(StandingsText(places, unscored),
+            "Pořadí  Jméno  km  Započtené km  Body za jízdy  Bonifikace  Celkem\n"
+            "    1.  Jana   10            10             60           0      60\n"
+            "\n"
+            "Nehodnoceno:\n"
+            "  Petr – petr.trasa, řádek 4, sloupec 4: „Lysá“ není jednoznačné.\n"
+            "  =prazdna.trasa: Chybí jméno účastníka (řádek Jméno:).\n"
+            "  <b>Eva</b> – eva.trasa: Nelze přečíst soubor: přístup odepřen.\n");
+  EXPECT_EQ(StandingsCsv(places, unscored),
+            "Pořadí,Jméno,km,Započtené km,Body za jízdy,Bonifikace,Celkem,Chyba\r\n"
+            "1,Jana,10,10,60,0,60,\r\n"
+            "Nehodnoceno,Petr,,,,,,\"petr.trasa, řádek 4, sloupec 4: „Lysá“ není jednoznačné.\"\r\n"
+            "Nehodnoceno,,,,,,,'=prazdna.trasa: Chybí jméno účastníka (řádek Jméno:).\r\n"
+            "Nehodnoceno,<b>Eva</b>,,,,,,eva.trasa: Nelze přečíst soubor: přístup odepřen.\r\n");
+  const std::string page = StandingsHtml(places, StationTable{}, "", unscored);
+  const std::size_t heading = page.find("<h2 id=\"nehodnoceno\">Nehodnoceno</h2>");
+  ASSERT_NE(heading, std::string::npos);
+  EXPECT_LT(page.find("<table id=\"poradi\">"), heading);
+  EXPECT_NE(page.find("<tr><td>Petr</td><td>petr.trasa</td><td>řádek 4, sloupec 4: „Lysá“ není "
+                      "jednoznačné.</td></tr>",
+                      heading),
+            std::string::npos);
+  EXPECT_NE(page.find("<tr><td>&lt;b&gt;Eva&lt;/b&gt;</td>", heading), std::string::npos);
+  EXPECT_EQ(StandingsHtml(places, StationTable{}, "").find("Nehodnoceno</h2>"), std::string::npos);
 }
 
 TEST(Standings, EveryFormulaStarterIsDefusedAndOnlyAtTheStart) {
