@@ -51,7 +51,7 @@ OutputWrite WriteOutputFile(const std::string& name, std::string_view bytes,
     return Fault(OutputFault::SystemError, err);
   }
   OutputWrite write;
-  write.Written = IdentityOf(written);
+  write.Written = written;
   return write;
 }
 

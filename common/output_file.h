@@ -2,6 +2,8 @@
 // a picture), written into a folder that other users may share.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +30,7 @@ enum class OutputFault {
 struct OutputWrite {
   OutputFault Fault = OutputFault::None;
   int Errno = 0;
-  std::optional<FileIdentity> Written;  // the new file, when written
+  std::optional<struct stat> Written;  // the new file, when written
 };
 
 OutputWrite WriteOutputFile(const std::string& name, std::string_view bytes,

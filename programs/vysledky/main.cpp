@@ -3,6 +3,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "common/interrupt_cleanup.h"
 #include "common/standard_options.h"
 #include "programs/vysledky/command_line.h"
 #include "programs/vysledky/run_vysledky.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     return *answered;
   // A size limit must fail a write with EFBIG, not end the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  rally::RemoveTemporaryFileOnInterrupt();
   const std::vector<std::string> args(argv + 1, argv + argc);
   return rally::vysledky::RunVysledky(args, std::cout, std::cerr);
 }

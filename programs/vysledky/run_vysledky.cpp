@@ -1,17 +1,19 @@
 #include "programs/vysledky/run_vysledky.h"
 
+#include <algorithm>
 #include <map>
 #include <ostream>
+#include <set>
 
-#include "common/atomic_file.h"
-#include "common/file_identity.h"
+#include "common/output_file.h"
 #include "common/runtime_error.h"
-#include "common/standard_streams.h"
 #include "common/system_error_text.h"
 #include "programs/vysledky/command_line.h"
 #include "programs/vysledky/output_names.h"
 #include "programs/vysledky/route_sources.h"
+#include "programs/vysledky/stale_reports.h"
 #include "rally/map/map_file.h"
+#include "rally/map/map_shape.h"
 #include "rally/map/too_many_stations.h"
 #include "rally/results/run_files.h"
 #include "rally/routes/printable_text.h"
@@ -27,10 +29,27 @@ namespace rally::vysledky {
 namespace {
 
 constexpr std::uint16_t kModule = 0x0007;
-constexpr RuntimeErrorPlace kPlaceOpenMap{kModule, 0x0001};
 constexpr RuntimeErrorPlace kPlaceMemory{kModule, 0x0002};
 
 constexpr std::string_view kProgram = "vysledky: ";
+constexpr std::string_view kNothingWritten =
+    "nic jsem nezapsal; dřívější výstupy zůstávají, jak byly.";
+
+struct ReadRoute {
+  std::string File;
+  routes::RouteFileResult Result;
+};
+
+std::string WithoutFolder(const std::string& file) {
+  return routes::PrintableText(file.substr(file.rfind('/') + 1));
+}
+
+// The first error as the standings show it, after the file's name.
+std::string ErrorWithoutFile(const routes::RouteError& error) {
+  if (error.Line == 0) return error.Message;
+  return "řádek " + std::to_string(error.Line) + ", sloupec " + std::to_string(error.Column) +
+         ": " + error.Message;
+}
 
 class Run {
  public:
@@ -40,75 +59,127 @@ class Run {
   int Go() {
     const MapLoadResult map =
         LoadMapFile(options_.MapFile, scoring::kScorerCapacity, MapOpenMode::ReadOnly);
-    if (map.Status == MapLoadStatus::OpenFailed) RaiseRuntimeError(map.ErrorCode, kPlaceOpenMap);
     if (map.Status == MapLoadStatus::TooManyStations) return ReportTooManyStations(err_);
+    if (const auto refusal = MapRefusal(map, routes::PrintableText(options_.MapFile))) {
+      Fail(*refusal);
+      if (ArgumentsLookSwapped())
+        Fail("mapa se uvádí jako první, za ní trasy: " +
+             std::string(kUsage.substr(kUsage.find("vysledky"),
+                                       kUsage.size() - 1 - kUsage.find("vysledky"))));
+      return kSomethingFailed;
+    }
     if (!IsFolder(options_.OutputFolder)) {
       Fail("výstupní složka " + routes::PrintableText(options_.OutputFolder) +
            " neexistuje nebo to není složka.");
       return kSomethingFailed;
     }
     const RouteSources sources = FindRouteFiles(options_.Routes, inputs_);
-    for (const std::string& error : sources.Errors) Fail(error);
     inputs_.Add(options_.MapFile);
-
     const routes::StationIndex index(map.Table);
+    std::vector<ReadRoute> reads;
+    for (const std::string& file : sources.Files)
+      reads.push_back({file, routes::ReadRouteFile(file, index, options_.RouteEncoding)});
+    if (!EverythingRead(sources, reads)) return kSomethingFailed;
+
     std::vector<scoring::ScoredParticipant> participants;
-    std::map<std::string, std::string> reportOwners;  // report name -> route file
-    std::size_t faulty = 0;
-    for (const std::string& file : sources.Files) {
-      const routes::RouteFileResult read =
-          routes::ReadRouteFile(file, index, options_.RouteEncoding);
-      if (!read.Route) {
-        for (const routes::RouteError& error : read.Errors) Fail(error.Text());
-        ++faulty;
+    std::vector<standings::UnscoredParticipant> unscored;
+    std::map<std::string, std::string> reportOwners;  // report name's key -> route file
+    for (const ReadRoute& read : reads) {
+      if (!read.Result.Route) {
+        for (const routes::RouteError& error : read.Result.Errors) Fail(error.Text());
+        unscored.push_back({read.Result.Name, WithoutFolder(read.File),
+                            ErrorWithoutFile(read.Result.Errors.front())});
         continue;
       }
-      const std::string report = results::RideReportName(file);
-      const auto [owner, fresh] = reportOwners.emplace(report, file);
+      const std::string report = results::RideReportName(read.File);
+      const auto [owner, fresh] = reportOwners.emplace(ReportNameKey(report), read.File);
       if (!fresh) {
-        Fail(routes::PrintableText(file) + ": Zápis jízd " + routes::PrintableText(report) +
-             " už patří trase " + routes::PrintableText(owner->second) +
-             "; přejmenujte jednu z tras.");
-        ++faulty;
+        const std::string clash = "Zápis jízd " + routes::PrintableText(report) +
+                                  " už patří trase " + routes::PrintableText(owner->second) +
+                                  "; přejmenujte jednu z tras.";
+        Fail(routes::PrintableText(read.File) + ": " + clash);
+        unscored.push_back({read.Result.Route->Name, WithoutFolder(read.File), clash});
         continue;
       }
-      participants.push_back(scoring::ScoreRoute(*read.Route, map.Table));
+      participants.push_back(scoring::ScoreRoute(*read.Result.Route, map.Table));
       participants.back().ReportName = report;
     }
 
-    for (const scoring::ScoredParticipant& participant : participants)
-      Write(participant.ReportName, participant.RideReport);
-    const std::vector<standings::StandingsPlace> places = standings::RankParticipants(participants);
-    Write(std::string(results::kStandingsCsvName), standings::StandingsCsv(places));
-    Write(std::string(results::kStandingsHtmlName),
-          results::StandingsPage(places, map.Table, options_.MapFile));
-
-    out_ << standings::StandingsText(places);
+    WriteOutputs(participants, unscored, map.Table);
+    out_ << standings::StandingsText(standings::RankParticipants(participants), unscored);
     out_.flush();
     if (!out_) Fail("nelze zapsat pořadí na standardní výstup.");
-    if (faulty > 0) Fail("tras s chybou: " + std::to_string(faulty) + "; ve výsledcích nejsou.");
+    if (!unscored.empty())
+      Fail("tras s chybou: " + std::to_string(unscored.size()) +
+           "; ve výsledcích jsou mezi nehodnocenými.");
     return failed_ ? kSomethingFailed : kAllScored;
   }
 
  private:
+  // `vysledky trasy/ mapa.map`, or a route file first.
+  bool ArgumentsLookSwapped() const {
+    const std::string& first = options_.MapFile;
+    if (first.ends_with(kRouteFileExtension) || IsFolder(first)) return true;
+    return std::any_of(options_.Routes.begin(), options_.Routes.end(),
+                       [](const std::string& name) { return name.ends_with(".map"); });
+  }
+
+  // Standings of fewer participants than were sent must never replace the
+  // published ones: a folder or file that cannot be read, or no route in
+  // anything read, and nothing is written.
+  bool EverythingRead(const RouteSources& sources, const std::vector<ReadRoute>& reads) {
+    bool allRead = sources.Errors.empty();
+    for (const std::string& error : sources.Errors) Fail(error);
+    for (const ReadRoute& read : reads) {
+      if (read.Result.Read) continue;
+      for (const routes::RouteError& error : read.Result.Errors) Fail(error.Text());
+      allRead = false;
+    }
+    if (!allRead) {
+      Fail(std::string(kNothingWritten));
+      return false;
+    }
+    const bool anyRoute = std::any_of(reads.begin(), reads.end(), [](const ReadRoute& read) {
+      return read.Result.HoldsRouteLines;
+    });
+    if (anyRoute) return true;
+    for (const ReadRoute& read : reads)
+      Fail(routes::PrintableText(read.File) +
+           ": V souboru není žádná trasa (řádky Jméno:, Start:, Os:, Sp:, R:).");
+    Fail("nenašel jsem žádnou trasu; " + std::string(kNothingWritten));
+    return false;
+  }
+
+  void WriteOutputs(const std::vector<scoring::ScoredParticipant>& participants,
+                    const std::vector<standings::UnscoredParticipant>& unscored,
+                    const StationTable& map) {
+    StaleReports stale(options_.OutputFolder);
+    for (const scoring::ScoredParticipant& participant : participants) {
+      const OutputWrite write = Write(participant.ReportName, participant.RideReport);
+      stale.Keep(participant.ReportName, write.Written);
+    }
+    const std::vector<standings::StandingsPlace> places = standings::RankParticipants(participants);
+    Write(std::string(results::kStandingsCsvName), standings::StandingsCsv(places, unscored));
+    Write(std::string(results::kStandingsHtmlName),
+          results::StandingsPage(places, map, options_.MapFile, unscored));
+    for (const std::string& error : stale.RemoveTheRest()) Fail(error);
+    Write(std::string(kWrittenReportsName), stale.List());
+  }
+
   void Fail(const std::string& message) {
     err_ << kProgram << message << '\n';
     failed_ = true;
   }
 
-  // Into the output folder, whole or not at all; never over a file this
-  // run reads. Every output is made again from the route files in a moment,
-  // so none is waited onto the disk: thousands of waits would be most of a
-  // run's time.
-  void Write(const std::string& name, std::string_view bytes) {
+  // Into the output folder, whole or not at all, as a new file of the
+  // runner's; never over a file this run reads, nor through a link. Every
+  // output is made again from the route files in a moment, so none is
+  // waited onto the disk: thousands of waits would be most of a run's time.
+  OutputWrite Write(const std::string& name, std::string_view bytes) {
     const std::string path = InFolder(options_.OutputFolder, name);
-    const WriteTarget target = FindWriteTarget(path);
-    if (target.Old && inputs_.Holds(IdentityOf(*target.Old))) {
-      Fail(routes::PrintableText(path) + " je vstupní soubor; nepřepíšu ho.");
-      return;
-    }
-    if (const int error = WriteFileAtomically(target, bytes, WriteDurability::ToSystem))
-      Fail("nelze zapsat " + routes::PrintableText(path) + ": " + SystemErrorTextUtf8(error) + ".");
+    const OutputWrite write = WriteOutputFile(path, bytes, inputs_, WriteDurability::ToSystem);
+    if (write.Fault != OutputFault::None) Fail(OutputFaultText(write, routes::PrintableText(path)));
+    return write;
   }
 
   const VysledkyOptions& options_;

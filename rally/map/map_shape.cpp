@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/system_error_text.h"
+
 namespace rally {
 
 bool CouldBeStation(const StationRecord& record) {
@@ -34,6 +36,15 @@ std::string MapShapeFaultText(MapShapeFault fault, const MapLoadResult& map) {
              " záznamů nemůže být stanicí (jméno o 1 až 20 znacích)";
   }
   return {};
+}
+
+std::optional<std::string> MapRefusal(const MapLoadResult& map, const std::string& shownName) {
+  if (map.Status == MapLoadStatus::OpenFailed)
+    return "mapu " + shownName + " nelze otevřít: " + SystemErrorTextUtf8(map.Errno) + ".";
+  if (map.Status != MapLoadStatus::Loaded) return std::nullopt;
+  const MapShapeFault fault = CheckMapShape(map);
+  if (fault == MapShapeFault::None) return std::nullopt;
+  return shownName + ": " + MapShapeFaultText(fault, map) + ".";
 }
 
 }  // namespace rally

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "rally/map/map_file.h"
@@ -26,5 +27,11 @@ MapShapeFault CheckMapShape(const MapLoadResult& map);
 
 // The Czech reason (UTF-8, no line end, no final stop) for a fault.
 std::string MapShapeFaultText(MapShapeFault fault, const MapLoadResult& map);
+
+// Why a map read for vysledky or mapdraw cannot be used, as a Czech sentence
+// (UTF-8, no line end) with `shownName`: it cannot be opened (the system's
+// reason), or it plainly is none; nothing when it can be used. Too many
+// stations are told apart (ReportTooManyStations).
+std::optional<std::string> MapRefusal(const MapLoadResult& map, const std::string& shownName);
 
 }  // namespace rally

@@ -17,7 +17,8 @@ std::string RideReportName(std::string_view routeFile) {
 }
 
 std::string StandingsPage(const std::vector<standings::StandingsPlace>& places,
-                          const StationTable& map, std::string_view mapFile) {
+                          const StationTable& map, std::string_view mapFile,
+                          const std::vector<standings::UnscoredParticipant>& unscored) {
   std::vector<mapdraw::RouteToDraw> routes;
   for (std::size_t k = 0; k < places.size() && k < standings::kRoutesOnTheMap; ++k) {
     const scoring::ScoredParticipant& p = *places[k].Participant;
@@ -30,7 +31,8 @@ std::string StandingsPage(const std::vector<standings::StandingsPlace>& places,
   options.Form = mapdraw::SvgForm::Inline;
   options.IdPrefix = "mapa";
   options.Title = routes::PrintableText(mapFile.substr(mapFile.rfind('/') + 1));
-  return standings::StandingsHtml(places, map, mapdraw::DrawMap(map, routes, options).Svg);
+  return standings::StandingsHtml(places, map, mapdraw::DrawMap(map, routes, options).Svg,
+                                  unscored);
 }
 
 }  // namespace rally::results

@@ -10,6 +10,7 @@
 
 #include "rally/map/map_file.h"
 #include "rally/standings/standings.h"
+#include "rally/standings/unscored.h"
 
 namespace rally::results {
 
@@ -25,8 +26,9 @@ std::string RideReportName(std::string_view routeFile);
 // vysledky.html: the standings with the map of the first participants'
 // routes, in their order, so that the legend's numbers follow the table.
 // The map's picture is titled with the map file's name (a path's folders
-// left out).
+// left out). The unscored are listed after the table.
 std::string StandingsPage(const std::vector<standings::StandingsPlace>& places,
-                          const StationTable& map, std::string_view mapFile);
+                          const StationTable& map, std::string_view mapFile,
+                          const std::vector<standings::UnscoredParticipant>& unscored = {});
 
 }  // namespace rally::results

@@ -141,7 +141,7 @@ def check(work, map_file, stations, route, index):
     if written != expected:
         return f"{route['name']}: the reports differ\nkarot:    {expected!r}\nvysledky: {written!r}"
     with open(os.path.join(out, "vysledky.csv"), encoding="utf-8") as f:
-        total = f.read().splitlines()[1].split(",")[-1]
+        total = f.read().splitlines()[1].split(",")[6]
     if shown != [total]:
         return f"{route['name']}: karot showed the total {shown}, vysledky {total}"
     return None

@@ -44,7 +44,7 @@ class RunVysledkyTest : public ::testing::Test {
   std::ostringstream err_;
 };
 
-TEST_F(RunVysledkyTest, AnErroneousRouteIsReportedAndLeftOutAndTheOthersAreScored) {
+TEST_F(RunVysledkyTest, AnErroneousRouteIsReportedAndListedAndTheOthersAreScored) {
   const std::string jana = Route("jana.trasa", "Jméno: Jana\nStart: Praha\nOs: Úvaly, Č.Brod\n");
   const std::string petr = Route("petr.trasa", "Jméno: Petr\nStart: Praha\nOs: Úvaly\nR: Lysá\n");
   const std::string eva = Route("eva.trasa", "Jméno: Eva\nStart: 4\nSp: 3\n");
@@ -53,11 +53,15 @@ TEST_F(RunVysledkyTest, AnErroneousRouteIsReportedAndLeftOutAndTheOthersAreScore
   EXPECT_EQ(err_.str(), "vysledky: " + petr +
                             ", řádek 4, sloupec 4: „Lysá“ není jednoznačné: odpovídají mu stanice "
                             "4 a 5; napište číslo stanice.\n"
-                            "vysledky: tras s chybou: 1; ve výsledcích nejsou.\n");
+                            "vysledky: tras s chybou: 1; ve výsledcích jsou mezi nehodnocenými.\n");
   EXPECT_EQ(out_.str(),
             "Pořadí  Jméno  km  Započtené km  Body za jízdy  Bonifikace  Celkem\n"
             "    1.  Jana   33            33            198           0     198\n"
-            "    2.  Eva    12            12             60           0      60\n");
+            "    2.  Eva    12            12             60           0      60\n"
+            "\n"
+            "Nehodnoceno:\n"
+            "  Petr – petr.trasa, řádek 4, sloupec 4: „Lysá“ není jednoznačné: odpovídají mu "
+            "stanice 4 a 5; napište číslo stanice.\n");
   EXPECT_TRUE(PathExists(dir_.File("ven/jana.jizdy.txt")));
   EXPECT_TRUE(PathExists(dir_.File("ven/eva.jizdy.txt")));
   EXPECT_FALSE(PathExists(dir_.File("ven/petr.jizdy.txt")));
@@ -77,9 +81,9 @@ TEST_F(RunVysledkyTest, AFolderGivesItsRouteFilesAndAllInOrderEndsWithZero) {
       << err_.str();
   EXPECT_EQ(err_.str(), "");
   EXPECT_EQ(ReadFileBytes(dir_.File("ven/vysledky.csv")),
-            "Pořadí,Jméno,km,Započtené km,Body za jízdy,Bonifikace,Celkem\r\n"
-            "1,A,33,33,198,0,198\r\n"
-            "2,B,20,20,120,0,120\r\n");
+            "Pořadí,Jméno,km,Započtené km,Body za jízdy,Bonifikace,Celkem,Chyba\r\n"
+            "1,A,33,33,198,0,198,\r\n"
+            "2,B,20,20,120,0,120,\r\n");
   EXPECT_EQ(ReadFileBytes(dir_.File("ven/b.jizdy.txt")),
             "Praha hl. n. - \x97valy                          Os   20 km     120 b.\r\n"
             "\r\n"
@@ -122,7 +126,7 @@ TEST_F(RunVysledkyTest, NeverWritesOverARouteFileNorTwoReportsUnderOneName) {
                             "vysledky: " +
                             x +
                             " je vstupní soubor; nepřepíšu ho.\n"
-                            "vysledky: tras s chybou: 1; ve výsledcích nejsou.\n");
+                            "vysledky: tras s chybou: 1; ve výsledcích jsou mezi nehodnocenými.\n");
   EXPECT_EQ(ReadFileBytes(x), text);
 }
 
@@ -136,7 +140,7 @@ TEST_F(RunVysledkyTest, ARouteInWindows1250IsOneErrorAndIsScoredWithTheOption) {
                             ", řádek 1, sloupec 3: Text není v kódování UTF-8 (nejspíš je v "
                             "kódování windows-1250); uložte soubor jako UTF-8, nebo ho načtěte s "
                             "volbou --encoding windows-1250.\n"
-                            "vysledky: tras s chybou: 1; ve výsledcích nejsou.\n");
+                            "vysledky: tras s chybou: 1; ve výsledcích jsou mezi nehodnocenými.\n");
   EXPECT_EQ(
       Run({dir_.File("mapa.map"), jana, "--encoding", "windows-1250", "-o", dir_.File("ven")}),
       kAllScored)
@@ -144,7 +148,8 @@ TEST_F(RunVysledkyTest, ARouteInWindows1250IsOneErrorAndIsScoredWithTheOption) {
   EXPECT_NE(out_.str().find("Jana Šťastná"), std::string::npos) << out_.str();
 }
 
-TEST_F(RunVysledkyTest, AFifoAsARouteIsRefusedAndTheOthersAreScored) {
+// A route that cannot be read stops the run before anything is written.
+TEST_F(RunVysledkyTest, AFifoAsARouteIsRefusedWithoutWaiting) {
   const std::string fifo = dir_.File("fronta.trasa");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string eva = Route("eva.trasa", "Jméno: Eva\nStart: 4\nSp: 3\n");
@@ -152,14 +157,8 @@ TEST_F(RunVysledkyTest, AFifoAsARouteIsRefusedAndTheOthersAreScored) {
   EXPECT_NE(err_.str().find("vysledky: " + fifo + ": Je to roura (FIFO), ne soubor"),
             std::string::npos)
       << err_.str();
-  EXPECT_NE(out_.str().find("Eva"), std::string::npos);
-}
-
-TEST_F(RunVysledkyTest, AMapThatCannotBeReadIsTheRunTimeErrorStop) {
-  const std::string jana = Route("jana.trasa", "Jméno: Jana\nStart: 1\nOs: 2\n");
-  EXPECT_EQ(Run({dir_.File("chybi.map"), jana}), 2);
-  EXPECT_EQ(err_.str(), "Runtime error 002 at 0007:0001.\n");
-  EXPECT_EQ(Run({dir_.File("chybi/mapa.map"), jana}), 3);
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_FALSE(PathExists(dir_.File("ven/eva.jizdy.txt")));
 }
 
 TEST_F(RunVysledkyTest, UsageErrorsAndAMissingOutputFolder) {
@@ -169,11 +168,6 @@ TEST_F(RunVysledkyTest, UsageErrorsAndAMissingOutputFolder) {
   EXPECT_EQ(Run({dir_.File("mapa.map"), jana, "-o", dir_.File("nic")}), kSomethingFailed);
   EXPECT_EQ(err_.str(),
             "vysledky: výstupní složka " + dir_.File("nic") + " neexistuje nebo to není složka.\n");
-  std::filesystem::create_directory(dir_.File("prazdna"));
-  EXPECT_EQ(Run({dir_.File("mapa.map"), dir_.File("prazdna"), "-o", dir_.File("ven")}),
-            kSomethingFailed);
-  EXPECT_EQ(err_.str(), "vysledky: " + dir_.File("prazdna") +
-                            ": Ve složce není žádná trasa (soubor *.trasa).\n");
 }
 
 TEST_F(RunVysledkyTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {

@@ -25,8 +25,12 @@ ROUTES = {
     "hruby.trasa": "Jméno: Hrubý\nStart: Praha hl. n.\nOs: Úvaly\n",
     "cibulka.trasa": "Jméno: Cibulka\nStart: Praha hl. n.\nOs: Úvaly\n",
     "znaky.trasa": 'Jméno: <b>Novák</b> & "syn", Kolín\nStart: 5\nR: 11, 12\nBonifikace: -7\n',
+    # Not scored, but listed with its file and first error.
+    "zbloudily.trasa": "Jméno: Zbloudilý\nStart: Brno\nOs: Úvaly\n",
 }
+UNSCORED_ERROR = "řádek 2, sloupec 8: Neznámá stanice „Brno“."
 HEADER = ["Pořadí", "Jméno", "km", "Započtené km", "Body za jízdy", "Bonifikace", "Celkem"]
+CSV_UNSCORED = ["Nehodnoceno", "Zbloudilý", "", "", "", "", "", "zbloudily.trasa, " + UNSCORED_ERROR]
 EXPECTED = [
     ["1", "Jana Nováková", "201", "184", "1018", "10", "1028"],
     ["2", "Cibulka", "20", "20", "120", "0", "120"],
@@ -38,16 +42,17 @@ EXPECTED = [
 
 
 class TableReader(html.parser.HTMLParser):
-    """The cells of the table with id "poradi", row by row."""
+    """The cells of the table with the id, row by row."""
 
-    def __init__(self):
+    def __init__(self, table_id):
         super().__init__()
+        self.table_id = table_id
         self.depth = 0
         self.rows = []
         self.cell = None
 
     def handle_starttag(self, tag, attrs):
-        if tag == "table" and ("id", "poradi") in attrs:
+        if tag == "table" and ("id", self.table_id) in attrs:
             self.depth = 1
         elif self.depth and tag == "table":
             self.depth += 1
@@ -68,8 +73,15 @@ class TableReader(html.parser.HTMLParser):
             self.cell += data
 
 
+def unscored_rows(page):
+    reader = TableReader("nehodnoceni")
+    reader.feed(page)
+    reader.close()
+    return reader.rows
+
+
 def table_rows(page):
-    reader = TableReader()
+    reader = TableReader("poradi")
     reader.feed(page)
     reader.close()
     # The page shows the rank as "1."; the CSV file as 1.
@@ -92,7 +104,7 @@ def main():
                 f.write(text)
         run = subprocess.run([vysledky, sample_map, sample_route, routes, "-o", out],
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
-        if run.returncode != 0:
+        if run.returncode != 1:
             fail(f"vysledky ended with {run.returncode}: {run.stderr.decode()}")
         page_file = os.path.join(out, "vysledky.html")
 
@@ -108,6 +120,9 @@ def main():
             rows = table_rows(dom)
             if rows != [HEADER] + EXPECTED:
                 fail(f"the rendered table shows {rows}")
+            unscored = unscored_rows(dom)
+            if unscored[1:] != [["Zbloudilý", "zbloudily.trasa", UNSCORED_ERROR]]:
+                fail(f"the rendered unscored table shows {unscored}")
             if dom.count('id="mapa-trasa-') != len(EXPECTED):
                 fail("the rendered map does not show every participant's route")
             print("1 passed, 0 failed")
@@ -115,7 +130,7 @@ def main():
 
         with open(os.path.join(out, "vysledky.csv"), newline="", encoding="utf-8") as f:
             rows = list(csv.reader(f))
-        if rows != [HEADER] + EXPECTED:
+        if rows != [HEADER + ["Chyba"]] + [row + [""] for row in EXPECTED] + [CSV_UNSCORED]:
             fail(f"the CSV file reads back as {rows}")
 
         with open(page_file, encoding="utf-8") as f:
@@ -133,6 +148,8 @@ def main():
                     fail(f"the page fetches {value}")
         if table_rows(page) != [HEADER] + EXPECTED:
             fail(f"the page's table reads {table_rows(page)}")
+        if unscored_rows(page)[1:] != [["Zbloudilý", "zbloudily.trasa", UNSCORED_ERROR]]:
+            fail(f"the page's unscored table reads {unscored_rows(page)}")
         svg = "{http://www.w3.org/2000/svg}"
         maps = list(root.iter(svg + "svg"))
         if len(maps) != 1:
