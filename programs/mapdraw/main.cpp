@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/interrupt_cleanup.h"
 #include "common/standard_options.h"
 #include "programs/mapdraw/command_line_help.h"
 #include "programs/mapdraw/mapdraw_run.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     return *answered;
   // A file size limit then fails the write with EFBIG instead of a signal.
   std::signal(SIGXFSZ, SIG_IGN);
+  rally::RemoveTemporaryFileOnInterrupt();
   std::ios::sync_with_stdio(false);
   return rally::mapdraw::RunMapdraw(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                                     std::cerr);

@@ -3,14 +3,13 @@
 #include <optional>
 #include <ostream>
 
-#include "common/atomic_file.h"
 #include "common/file_identity.h"
+#include "common/output_file.h"
 #include "common/runtime_error.h"
-#include "common/standard_streams.h"
-#include "common/system_error_text.h"
 #include "programs/mapdraw/command_line_help.h"
 #include "rally/drawing/map_drawing.h"
 #include "rally/map/map_file.h"
+#include "rally/map/map_shape.h"
 #include "rally/map/too_many_stations.h"
 #include "rally/map_checks/fault_text.h"
 #include "rally/routes/printable_text.h"
@@ -21,7 +20,6 @@ namespace rally::mapdraw {
 namespace {
 
 constexpr std::uint16_t kModule = 0x0008;
-constexpr RuntimeErrorPlace kPlaceOpen{kModule, 0x0001};
 constexpr RuntimeErrorPlace kPlaceMemory{kModule, 0x0002};
 
 constexpr int kFailed = 1;
@@ -83,8 +81,16 @@ class Run {
 
   int Go() {
     const MapLoadResult map = LoadMapFile(arguments_.Map, 0, MapOpenMode::ReadOnly);
-    if (map.Status == MapLoadStatus::OpenFailed) RaiseRuntimeError(map.ErrorCode, kPlaceOpen);
     if (map.Status == MapLoadStatus::TooManyStations) return ReportTooManyStations(err_);
+    if (const auto refusal = MapRefusal(map, routes::PrintableText(arguments_.Map))) {
+      Fail(*refusal);
+      if (arguments_.Map.ends_with(".trasa"))
+        Fail("mapa se uvádí jako první, trasy za volbou --route: " +
+             std::string(
+                 kMapdrawUsage.substr(kMapdrawUsage.find("mapdraw"),
+                                      kMapdrawUsage.size() - 1 - kMapdrawUsage.find("mapdraw"))));
+      return kFailed;
+    }
     inputs_.Add(arguments_.Map);
 
     const std::vector<RouteToDraw> routes = ReadRoutes(map.Table);
@@ -94,7 +100,9 @@ class Run {
     const MapDrawing drawing = DrawMap(map.Table, routes, options);
     err_ << FaultReport(drawing.Faults, map.Table);
     Write(drawing.Svg);
-    return failed_ ? kFailed : 0;
+    // A fault list that never reached its reader is a failed run too.
+    err_.flush();
+    return failed_ || !err_ ? kFailed : 0;
   }
 
  private:
@@ -130,13 +138,10 @@ class Run {
       if (!out_) Fail("nelze zapsat obrázek na standardní výstup");
       return;
     }
-    const WriteTarget target = FindWriteTarget(*output);
-    if (target.Old && inputs_.Holds(IdentityOf(*target.Old))) {
-      Fail(routes::PrintableText(*output) + " je vstupní soubor; nepřepíšu ho.");
-      return;
-    }
-    if (const int errnum = WriteFileAtomically(target, svg))
-      Fail("nelze zapsat " + routes::PrintableText(*output) + ": " + SystemErrorTextUtf8(errnum));
+    // A new file of the runner's, never written through a link or into a pipe.
+    const OutputWrite write = WriteOutputFile(*output, svg, inputs_, WriteDurability::ToDisk);
+    if (write.Fault != OutputFault::None)
+      Fail(OutputFaultText(write, routes::PrintableText(*output)));
   }
 
   void Fail(const std::string& message) {

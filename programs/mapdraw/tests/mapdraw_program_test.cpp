@@ -1,5 +1,8 @@
 // The real mapdraw binary: its command line, the picture's way out, the
 // faults on standard error, exit statuses.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "common/tests/test_support.h"
@@ -129,15 +132,80 @@ TEST(MapdrawProgramTest, NeverWritesOverItsInputs) {
   EXPECT_EQ(testing::ReadFileBytes(dir.File("a.map")), map);
 }
 
-TEST(MapdrawProgramTest, AMapThatCannotBeReadIsTheStop) {
+TEST(MapdrawProgramTest, AMapThatCannotBeOpenedOrPlainlyIsNoneIsRefused) {
   TempDir dir;
-  const auto missing = Mapdraw(dir, {"missing.map", "-o", "a.svg"});
-  EXPECT_EQ(missing.ExitStatus, 2);
-  EXPECT_EQ(missing.Err, "Runtime error 002 at 0008:0001.\n");
-  EXPECT_FALSE(testing::PathExists(dir.File("a.svg")));
-  const auto folder = Mapdraw(dir, {"no/such.map"});
-  EXPECT_EQ(folder.ExitStatus, 3);
-  EXPECT_EQ(folder.Err, "Runtime error 003 at 0008:0001.\n");
+  testing::WriteFileBytes(dir.File("jana.trasa"), "Jméno: Jana\nStart: A\nOs: B\n");
+  testing::WriteFileBytes(dir.File("passwd"), std::string(64, 'r'));
+  const std::string swapped =
+      "mapdraw: mapa se uvádí jako první, trasy za volbou --route: mapdraw MAPA [-o SOUBOR.svg] "
+      "[--route TRASA...]\n";
+  struct Case {
+    std::string Map;
+    std::string Err;
+  };
+  const Case cases[] = {
+      {"missing.map", "mapdraw: mapu missing.map nelze otevřít: soubor nebo adresář neexistuje.\n"},
+      {"no/such.map", "mapdraw: mapu no/such.map nelze otevřít: soubor nebo adresář neexistuje.\n"},
+      {".", "mapdraw: mapu . nelze otevřít: je to adresář.\n"},
+      {"passwd",
+       "mapdraw: passwd: to není mapa: žádný z jejích 1 záznamů nemůže být stanicí (jméno o 1 až "
+       "20 "
+       "znacích).\n"},
+      {"jana.trasa",
+       "mapdraw: jana.trasa: to není mapa: její velikost 28 B není násobkem 64 B, délky záznamu "
+       "stanice.\n" +
+           swapped},
+  };
+  for (const Case& c : cases) {
+    const auto run = Mapdraw(dir, {c.Map, "-o", "a.svg"});
+    EXPECT_EQ(run.ExitStatus, 1) << c.Map;
+    EXPECT_EQ(run.Err, c.Err);
+    EXPECT_FALSE(testing::PathExists(dir.File("a.svg"))) << c.Map;
+  }
+}
+
+// The picture goes into a new file of the runner's at the name: a link
+// there (another user's) is replaced, its target left alone; a pipe there
+// is refused at once instead of waiting for a reader.
+TEST(MapdrawProgramTest, ThePictureNeverGoesThroughALinkOrIntoAPipe) {
+  TempDir dir;
+  WriteMap(dir, "a.map");
+  testing::WriteFileBytes(dir.File("theirs.txt"), "theirs");
+  ::chmod(dir.File("theirs.txt").c_str(), 0666);
+  // A shared folder, where the test runs as root another user plants the link.
+  ::mkdir(dir.File("shared").c_str(), 0777);
+  ASSERT_EQ(::chmod(dir.File("shared").c_str(), 01777), 0);
+  const auto planted = RunProgram("/bin/ln", dir.Path(), "", {.Unprivileged = true},
+                                  {"-s", "../theirs.txt", "shared/a.svg"});
+  ASSERT_EQ(planted.ExitStatus, 0) << planted.Err;
+  const auto linked = Mapdraw(dir, {"a.map", "-o", "shared/a.svg"});
+  EXPECT_EQ(linked.ExitStatus, 0) << linked.Err;
+  EXPECT_EQ(testing::ReadFileBytes(dir.File("theirs.txt")), "theirs");
+  struct stat st;
+  ASSERT_EQ(::lstat(dir.File("shared/a.svg").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_uid, ::geteuid());
+
+  ASSERT_EQ(::mkfifo(dir.File("pipe.svg").c_str(), 0666), 0);
+  const auto pipe = Mapdraw(dir, {"a.map", "-o", "pipe.svg"});
+  EXPECT_EQ(pipe.ExitStatus, 1);
+  EXPECT_EQ(pipe.Err,
+            "mapdraw: pipe.svg není obyčejný soubor (je to roura, zařízení nebo socket); nezapíšu "
+            "do něj.\n");
+}
+
+TEST(MapdrawProgramTest, AFaultListThatCannotBeWrittenFailsTheRun) {
+  TempDir dir;
+  WriteMap(dir, "a.map", true);
+  const auto full =
+      RunProgram("/bin/sh", dir.Path(), "", {},
+                 {"-c", std::string("exec ") + MAPDRAW_PATH + " a.map -o a.svg 2>/dev/full"});
+  EXPECT_EQ(full.ExitStatus, 1);
+  WriteMap(dir, "b.map");
+  const auto none =
+      RunProgram("/bin/sh", dir.Path(), "", {},
+                 {"-c", std::string("exec ") + MAPDRAW_PATH + " b.map -o b.svg 2>/dev/full"});
+  EXPECT_EQ(none.ExitStatus, 0);  // nothing to list
 }
 
 TEST(MapdrawProgramTest, AFailedWriteSaysWhyAndLeavesTheOldFile) {
