@@ -1,0 +1,145 @@
+// The real vysledky binary in a shared output folder: links and files that
+// another user planted, a pipe at an output's name, a run interrupted.
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "common/tests/test_support.h"
+#include "rally/routes/tests/route_test_map.h"
+
+namespace rally::vysledky {
+namespace {
+
+using rally::testing::ReadFileBytes;
+using rally::testing::RunProgram;
+using rally::testing::TempDir;
+using rally::testing::WriteFileBytes;
+
+class VysledkyProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFileBytes(dir_.File("mapa.map"),
+                   rally::testing::MapFileBytes(routes::testing::RouteTestMap()));
+    WriteFileBytes(dir_.File("jana.trasa"), "Jméno: Jana\nStart: Praha\nOs: Úvaly, Č.Brod\n");
+    // A shared folder, as /tmp is: everybody may add, only owners remove.
+    std::filesystem::create_directory(dir_.File("ven"));
+    ::chmod(dir_.File("ven").c_str(), 01777);
+  }
+
+  // As another user where the test runs as root.
+  void PlantAsAnotherUser(const std::vector<std::string>& command) {
+    const auto run = RunProgram(command.front(), dir_.Path(), "", {.Unprivileged = true},
+                                std::vector<std::string>(command.begin() + 1, command.end()));
+    ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  }
+
+  testing::CommandResult Vysledky(const std::string& more = "") {
+    // `timeout`: a run that waits on a pipe fails instead of hanging the test.
+    return RunProgram("/bin/sh", dir_.Path(), "", {},
+                      {"-c", std::string("umask 022; exec timeout 20 ") + VYSLEDKY_PATH +
+                                 " mapa.map jana.trasa " + more + " -o ven"});
+  }
+
+  struct stat StatusOf(std::string_view name) const {
+    struct stat st {};
+    ::lstat(dir_.File(name).c_str(), &st);
+    return st;
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(VysledkyProgramTest, PlantedLinksAndFilesAtTheOutputsNamesLeaveEveryTargetAlone) {
+  WriteFileBytes(dir_.File("theirs.txt"), "theirs");
+  ::chmod(dir_.File("theirs.txt").c_str(), 0666);
+  for (const char* name : {"jana.jizdy.txt", "vysledky.csv", ".vysledky.seznam"})
+    PlantAsAnotherUser({"/bin/ln", "-s", "../theirs.txt", std::string("ven/") + name});
+  PlantAsAnotherUser({"/bin/ln", "-s", "../elsewhere/new.html", "ven/vysledky.html"});
+  std::filesystem::create_directory(dir_.File("elsewhere"));
+  ::chmod(dir_.File("elsewhere").c_str(), 0777);
+  // A file planted beforehand, writable by all, under a report's name.
+  WriteFileBytes(dir_.File("petr.trasa"), "Jméno: Petr\nStart: 1\nOs: 2\n");
+  PlantAsAnotherUser({"/bin/sh", "-c", "umask 0; echo planted > ven/petr.jizdy.txt"});
+
+  const auto run = Vysledky("petr.trasa");
+  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_EQ(ReadFileBytes(dir_.File("theirs.txt")), "theirs");
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("elsewhere/new.html")));
+  for (const char* name : {"ven/jana.jizdy.txt", "ven/petr.jizdy.txt", "ven/vysledky.csv",
+                           "ven/vysledky.html", "ven/.vysledky.seznam"}) {
+    const struct stat st = StatusOf(name);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << name;
+    EXPECT_EQ(st.st_uid, ::geteuid()) << name;
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << name;
+  }
+  EXPECT_NE(ReadFileBytes(dir_.File("ven/petr.jizdy.txt")), "planted\n");
+}
+
+TEST_F(VysledkyProgramTest, APipeAtAnOutputsNameIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(dir_.File("ven/vysledky.csv").c_str(), 0666), 0);
+  const auto run = Vysledky();
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_EQ(run.Err,
+            "vysledky: ven/vysledky.csv není obyčejný soubor (je to roura, zařízení nebo socket); "
+            "nezapíšu do něj.\n");
+  EXPECT_TRUE(S_ISFIFO(StatusOf("ven/vysledky.csv").st_mode));
+  EXPECT_TRUE(S_ISREG(StatusOf("ven/vysledky.html").st_mode));
+}
+
+// The page of thousands of long routes takes a while to write; SIGTERM as
+// soon as its temporary file appears.
+TEST_F(VysledkyProgramTest, SigtermWhileThePageIsWrittenLeavesNoTemporaryFile) {
+  std::filesystem::create_directory(dir_.File("trasy"));
+  std::string ride = "Jméno: U\nStart: 1\nOs: 2";
+  for (int k = 0; k < 124; ++k) ride += ", 1, 2";
+  ride += "\n";
+  for (int k = 0; k < 2000; ++k)
+    WriteFileBytes(dir_.File("trasy/u" + std::to_string(k) + ".trasa"), ride);
+
+  const int watch = ::inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, dir_.File("ven").c_str(), IN_CREATE), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const std::string map = dir_.File("mapa.map"), routes = dir_.File("trasy"),
+                      out = dir_.File("ven");
+    ::freopen("/dev/null", "w", stdout);
+    ::execl(VYSLEDKY_PATH, VYSLEDKY_PATH, map.c_str(), routes.c_str(), "-o", out.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  bool signalled = false;
+  alignas(inotify_event) char events[4096];
+  while (!signalled) {
+    const ssize_t n = ::read(watch, events, sizeof events);
+    if (n <= 0) break;
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->len > 0 && std::string_view(event->name).starts_with(".vysledky.html.")) {
+        ::kill(pid, SIGTERM);
+        signalled = true;
+      }
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  ::close(watch);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(signalled);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM)
+      << (WIFEXITED(status) ? "exit status " : "ended by signal ")
+      << (WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+  for (const std::string& name : rally::testing::FolderEntries(dir_.File("ven")))
+    EXPECT_FALSE(name.starts_with(".") && name != ".vysledky.seznam") << name;
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("ven/vysledky.html")));
+}
+
+}  // namespace
+}  // namespace rally::vysledky
