@@ -75,7 +75,7 @@ TEST(Standings, TheCsvFileQuotesWhatItMustAndRunsNoFormula) {
 // Nobody disappears: a participant with an error is listed in all three
 // forms with the file and the first error.
 TEST(Standings, TheUnscoredAreListedWithTheirFileAndFirstError) {
-  const std::vector<ScoredParticipant> participants = {Participant("Jana", 60)};
+  const std::vector<scoring::ScoredParticipant> participants = {Participant("Jana", 60)};
   const std::vector<UnscoredParticipant> unscored = {
       {"Petr", "petr.trasa", "řádek 4, sloupec 4: „Lysá“ není jednoznačné."},
       {"", "=prazdna.trasa", "Chybí jméno účastníka (řádek Jméno:)."},
@@ -123,7 +123,7 @@ TEST(Standings, EveryFormulaStarterIsDefusedAndOnlyAtTheStart) {
     const std::vector<scoring::ScoredParticipant> participants = {Participant(c.Name, 6)};
     const std::string csv = StandingsCsv(RankParticipants(participants));
     const std::string row = csv.substr(csv.find("\r\n") + 2);
-    EXPECT_EQ(row, "1," + c.Field + ",1,1,6,0,6\r\n") << c.Name;
+    EXPECT_EQ(row, "1," + c.Field + ",1,1,6,0,6,\r\n") << c.Name;
   }
 }
 
