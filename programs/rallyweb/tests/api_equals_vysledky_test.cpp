@@ -139,7 +139,7 @@ TEST_F(ApiEqualsVysledkyTest, TheApiScoresEveryRouteAsVysledkyDoes) {
   EXPECT_EQ(sound, 3u);
   std::size_t errorLines = 0;
   for (const std::string& line : vysledkyLines)
-    errorLines += line.find(", řádek ") != std::string::npos;
+    errorLines += line.starts_with("vysledky:") && line.find(", řádek ") != std::string::npos;
   std::size_t apiErrors = 0;
   for (const auto& [name, text] : kRoutes)
     apiErrors +=
