@@ -25,8 +25,11 @@ inline constexpr std::string_view kHelp =
     "  vysledky --help      vypíše tuto nápovědu\n"
     "  vysledky --version   vypíše verzi\n"
     "\n"
-    "Návratový kód: 0 vše v pořádku, 1 některá trasa měla chybu nebo se soubor\n"
-    "nepodařilo zapsat, 2 chybné parametry.\n"
+    "Trasa s chybou se v pořadí uvede pod „Nehodnoceno“. Nejde-li přečíst mapu nebo\n"
+    "zadanou trasu, nebo se nenajde žádná trasa, nezapíše nic.\n"
+    "\n"
+    "Návratový kód: 0 vše v pořádku, 1 některá trasa měla chybu, soubor se\n"
+    "nepodařilo zapsat nebo mapu či trasu nešlo přečíst, 2 chybné parametry.\n"
     "\n"
     "Příklad: vysledky mapa.map trasy/ -o vysledky/\n";
 
