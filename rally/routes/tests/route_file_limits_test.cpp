@@ -13,7 +13,8 @@ namespace {
 // "Os: x0, x1, x2, …": `count` names that fit no station, each its own.
 std::string LineOfUnknownNames(std::size_t count) {
   std::string text = "Jméno: Jana\nStart: Praha\nOs: ";
-  for (std::size_t k = 0; k < count; ++k) text += (k > 0 ? ", x" : "x") + std::to_string(k);
+  for (std::size_t k = 0; k < count; ++k)
+    text.append(k > 0 ? ", x" : "x").append(std::to_string(k));
   return text + "\n";
 }
 
@@ -49,7 +50,7 @@ TEST_F(RouteFileLimitsTest, AFaultFoundLateButStandingEarlyIsAmongThoseShown) {
 
 TEST_F(RouteFileLimitsTest, FaultsAtOnePlaceKeepTheOrderTheyWereFoundIn) {
   RouteErrors errors;
-  for (int k = 0; k < 60; ++k) errors.Add(2, 1, "B" + std::to_string(k));
+  for (int k = 0; k < 60; ++k) errors.Add(2, 1, std::string("B").append(std::to_string(k)));
   errors.Add(1, 1, "A");
   const std::vector<RouteError> taken = errors.Take();
   ASSERT_EQ(taken.size(), kShownRouteErrors + 1);
