@@ -3,6 +3,7 @@
 # whatever programs it holds. Its notes (I:) are counted, not failed on; the
 # tags the package overrides do not count (with --show-overrides they would).
 # Usage: lintian_test.sh CPACK CPACK_CONFIG
+# RALLY_STATIC_PROGRAMS in the environment: the programs linked whole.
 cpack=$1 config=$2
 set -euo pipefail
 work=$(mktemp -d)
@@ -31,4 +32,10 @@ lintian --fail-on error,warning --tag-display-limit 0 --display-info "${debs[0]}
 grep -v '^running with root privileges' "$work/lintian.err" >&2 || true
 [ "$status" = 0 ] || fail "lintian (status $status): $(grep -E '^[EW]: ' "$work/lintian.out")"
 ! grep -E '^[EW]: ' "$work/lintian.out" || fail "lintian reported the lines above"
+# It looked at the programs: the ones linked whole were found so, and let be.
+lintian --show-overrides --tag-display-limit 0 "${debs[0]}" >"$work/overridden" 2>/dev/null || true
+for program in $RALLY_STATIC_PROGRAMS; do
+  grep -qx "O: rally-suite: statically-linked-binary \[usr/bin/$program\]" "$work/overridden" ||
+    fail "lintian did not find $program linked whole: $(cat "$work/overridden")"
+done
 echo "lintian: no errors or warnings, $(grep -c '^I: ' "$work/lintian.out" || true) notes"
