@@ -1,6 +1,7 @@
 // What a run leaves in the output folder when it was told the wrong things:
 // earlier results stay, the unscored are listed, old reports go.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -138,6 +139,22 @@ TEST_F(PublishedResultsTest, TheUnscoredAreListedAndTheirOldReportsRemovedButNoO
   EXPECT_NE(list.find(" jana.jizdy.txt\n"), std::string::npos);
   EXPECT_EQ(list.find("petr"), std::string::npos);
   EXPECT_EQ(list.find("eva"), std::string::npos);
+}
+
+// A list that another user put into a shared folder could name the
+// runner's files; it is no list.
+TEST_F(PublishedResultsTest, AListThatIsNotTheRunnersOwnRemovesNothing) {
+  if (!rally::testing::RunningAsRoot())
+    GTEST_SKIP() << "needs root to hand the list to another user";
+  ASSERT_EQ(Run({File("mapa.map"), File("trasy")}), kAllScored) << err_.str();
+  ASSERT_EQ(::chown(File("ven/.vysledky.seznam").c_str(), 65534, 65534), 0);
+  EXPECT_EQ(Run({File("mapa.map"), File("trasy/jana.trasa")}), kAllScored) << err_.str();
+  EXPECT_TRUE(PathExists(File("ven/petr.jizdy.txt")));
+  // The runner's own list of this run, which no longer names petr's report.
+  struct stat st;
+  ASSERT_EQ(::stat(File("ven/.vysledky.seznam").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(ReadFileBytes(File("ven/.vysledky.seznam")).find("petr"), std::string::npos);
 }
 
 TEST_F(PublishedResultsTest, ReportNamesDifferingInCaseOrNormalisationAreOne) {
