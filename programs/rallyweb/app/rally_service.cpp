@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "programs/rallyweb/app/deadline.h"
+#include "programs/rallyweb/scoring/route_picture.h"
 #include "rally/scoring/participant.h"
 
 namespace rally::web {
@@ -37,6 +38,7 @@ RallyService::RallyService(RallyStore& store, const ServiceOptions& options, Wal
     throw ServiceError("mapa v databázi má víc stanic, než program dovede zpracovat.");
   map_ = std::make_unique<RallyMap>(std::move(map.Table), settings_.MapName);
   suggestions_ = std::make_unique<StationSuggestions>(map_->Table());
+  emptyMap_ = RoutePicture({}, *map_);
 }
 
 std::string RallyService::DeadlineRefusal() const {

@@ -47,6 +47,10 @@ class RallyService {
   const HourlyLimit& Submissions() const { return submissions_; }
   const HourlyLimit& Checks() const { return checks_; }
 
+  const ServiceOptions& Options() const { return options_; }
+  // The map without a route, drawn once.
+  const std::string& EmptyMapPicture() const { return emptyMap_; }
+
   std::int64_t Now() const { return clock_(); }
   bool PastDeadline() const { return settings_.Deadline && Now() >= *settings_.Deadline; }
   // "Uzávěrka byla 3. 1. 2027 18:00; trasy už nelze posílat ani měnit."
@@ -63,6 +67,7 @@ class RallyService {
   RallySettings settings_;
   std::unique_ptr<RallyMap> map_;
   std::unique_ptr<StationSuggestions> suggestions_;
+  std::string emptyMap_;
   HourlyLimit submissions_;
   HourlyLimit checks_;
 };

@@ -1,12 +1,14 @@
 #include "programs/rallyweb/app/web_routes.h"
 
 #include "programs/rallyweb/handlers/api_handlers.h"
+#include "programs/rallyweb/handlers/page_handlers.h"
 
 namespace rally::web {
 
 Router MakeRouter(RallyService& service) {
   Router router;
   AddApiRoutes(router, service);
+  AddPageRoutes(router, service);
   return router;
 }
 

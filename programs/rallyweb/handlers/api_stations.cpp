@@ -15,7 +15,8 @@ Response SuggestStations(RallyService& service, const Request& request) {
        service.Suggestions().For(request.QueryValue("q").value_or(""), kSuggestions))
     stations.push_back({{"number", station.Number},
                         {"name", station.Name},
-                        {"abbreviation", station.Abbreviation}});
+                        {"abbreviation", station.Abbreviation},
+                        {"text", station.Written}});
   return Response::Json(200, {{"stations", std::move(stations)}});
 }
 

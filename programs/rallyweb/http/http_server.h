@@ -28,7 +28,7 @@ struct ServerLimits {
   unsigned IdleTimeoutSeconds = 10;          // a connection that sends nothing
   std::chrono::seconds RequestDeadline{30};  // a request sent too slowly
   unsigned MaxConnections = 512;
-  unsigned MaxConnectionsPerAddress = 64;  // not behind a proxy
+  unsigned MaxConnectionsPerAddress = 100;  // not behind a proxy
   unsigned Threads = 8;
 };
 

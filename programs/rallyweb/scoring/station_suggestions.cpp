@@ -1,6 +1,7 @@
 #include "programs/rallyweb/scoring/station_suggestions.h"
 
 #include "common/kamenicky.h"
+#include "rally/routes/station_index.h"
 #include "rally/routes/text_key.h"
 
 namespace rally::web {
@@ -16,12 +17,22 @@ bool AnyBeginsWith(const std::vector<std::string>& keys, const std::string& key)
 }  // namespace
 
 StationSuggestions::StationSuggestions(const StationTable& map) {
+  const routes::StationIndex index(map);
+  const auto namesIt = [&index](const std::string& text, std::size_t station) {
+    const routes::StationMatch& match = index.Find(text);
+    return !text.empty() && match.Result == routes::StationMatch::Kind::Found &&
+           match.Station == station;
+  };
   for (std::size_t k = 1; k <= map.StationCount; ++k) {
     const StationRecord& record = map.Records[k];
     if (record.Name().empty() && record.Abbreviation().empty()) continue;
     Entry entry;
     entry.Station = {static_cast<std::uint16_t>(k), KamenickyToUtf8(record.Name()),
-                     KamenickyToUtf8(record.Abbreviation())};
+                     KamenickyToUtf8(record.Abbreviation()), ""};
+    SuggestedStation& station = entry.Station;
+    station.Written = namesIt(station.Name, k)           ? station.Name
+                      : namesIt(station.Abbreviation, k) ? station.Abbreviation
+                                                         : std::to_string(k);
     for (const std::string* text : {&entry.Station.Name, &entry.Station.Abbreviation}) {
       if (text->empty()) continue;
       entry.Whole.push_back(routes::AccentFreeKey(*text));

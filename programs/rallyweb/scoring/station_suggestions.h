@@ -17,6 +17,9 @@ struct SuggestedStation {
   std::uint16_t Number = 0;
   std::string Name;          // UTF-8
   std::string Abbreviation;  // UTF-8
+  // What to write in a route for this station: its name, or its
+  // abbreviation, or its number, the first that names it alone.
+  std::string Written;
 };
 
 class StationSuggestions {

@@ -166,6 +166,12 @@ TEST_F(ApiTest, SuggestsStationsByNameAbbreviationOrNumber) {
   EXPECT_EQ(numbers("7"), (std::vector<int>{7}));
   EXPECT_EQ(numbers(""), (std::vector<int>{}));
   EXPECT_EQ(numbers("zzz"), (std::vector<int>{}));
+  // Each suggestion says how a route names it alone: the second Lysá by
+  // its abbreviation, a station without either by its number.
+  const json lysa = Json(Call("GET", "/api/stations?q=lys"))["stations"];
+  EXPECT_EQ(lysa[0]["text"], "4");
+  EXPECT_EQ(lysa[1]["text"], "L2");
+  EXPECT_EQ(Json(Call("GET", "/api/stations?q=uva"))["stations"][0]["text"], "Úvaly");
 }
 
 }  // namespace

@@ -22,5 +22,13 @@ TEST(HourlyLimitTest, EachAddressHasItsOwnCountOverTheLastHour) {
   EXPECT_TRUE(limit.Allow("10.0.0.1", start + 80min));
 }
 
+TEST(HourlyLimitTest, AnIpv6ClientIsItsNetwork) {
+  HourlyLimit limit(1);
+  const HourlyLimit::Clock::time_point start{};
+  EXPECT_TRUE(limit.Allow("2001:db8:1:2::1", start));
+  EXPECT_FALSE(limit.Allow("2001:db8:1:2:ffff::9", start));
+  EXPECT_TRUE(limit.Allow("2001:db8:1:3::1", start));
+}
+
 }  // namespace
 }  // namespace rally::web

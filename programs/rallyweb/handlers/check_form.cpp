@@ -1,0 +1,53 @@
+#include "programs/rallyweb/app/route_form.h"
+#include "programs/rallyweb/app/submission.h"
+#include "programs/rallyweb/handlers/api_refusals.h"
+#include "programs/rallyweb/handlers/page_handlers.h"
+#include "programs/rallyweb/scoring/route_json.h"
+#include "programs/rallyweb/scoring/route_picture.h"
+
+namespace rally::web {
+
+namespace {
+
+// While the name is still empty the rest is checked all the same.
+constexpr char kNameToCome = '?';
+
+}  // namespace
+
+Response CheckEntryForm(RallyService& service, const Request& request) {
+  if (!service.Checks().Allow(request.ClientAddress, HourlyLimit::Clock::now()))
+    return TooManyChecks(service);
+  RouteForm form = RouteForm::FromFields(ParseFormBody(request.Body));
+  const bool nameToCome = !form.UsesText() && form.Name.empty();
+  if (nameToCome) form.Name.push_back(kNameToCome);
+  const RouteCheck check = CheckSubmission(form.RouteText(), service.Map());
+  FormErrors errors = ErrorsOfForm(form, check);
+  if (nameToCome) errors.Name.clear();
+
+  nlohmann::json scored = RouteCheckJson(check, service.Map());
+  {
+    // The page lists each ride's stations by name, its first one too.
+    const RallyMap::LentIndex index = service.Map().Index();
+    for (std::size_t k = 0; k < check.Scored.Rides.size(); ++k) {
+      nlohmann::json names = nlohmann::json::array();
+      for (const std::uint16_t station : check.Scored.Rides[k].Stations)
+        names.push_back((*index).DisplayName(station));
+      scored["rides"][k]["names"] = std::move(names);
+    }
+  }
+  nlohmann::json rides = nlohmann::json::array();
+  for (const int index : ScoredRideOfEach(form, check))
+    rides.push_back(index < 0 ? nlohmann::json(nullptr) : scored["rides"][index]);
+  return Response::Json(200, {{"fields",
+                               {{"jmeno", errors.Name},
+                                {"email", errors.Email},
+                                {"start", errors.Start},
+                                {"text", errors.Text},
+                                {"formular", errors.General},
+                                {"jizdy", errors.Rides}}},
+                              {"rides", std::move(rides)},
+                              {"score", scored},
+                              {"picture", RoutePicture(check, service.Map())}});
+}
+
+}  // namespace rally::web

@@ -1,0 +1,22 @@
+#include "programs/rallyweb/scoring/route_picture.h"
+
+#include "rally/drawing/map_drawing.h"
+
+namespace rally::web {
+
+std::string RoutePicture(const RouteCheck& check, const RallyMap& map) {
+  std::vector<mapdraw::RouteToDraw> routes;
+  if (!check.Scored.Rides.empty()) {
+    mapdraw::RouteToDraw route{check.Scored.Name, {}};
+    for (const scoring::ScoredRide& ride : check.Scored.Rides)
+      route.Rides.push_back({ride.Train, ride.Stations});
+    routes.push_back(std::move(route));
+  }
+  mapdraw::DrawOptions options;
+  options.Form = mapdraw::SvgForm::Inline;
+  options.IdPrefix = "mapa";
+  options.Title = map.Name();
+  return mapdraw::DrawMap(map.Table(), routes, options).Svg;
+}
+
+}  // namespace rally::web
