@@ -1,6 +1,7 @@
 #include "programs/rallyweb/app/submission.h"
 
 #include <chrono>
+#include <limits>
 
 #include "common/utf8.h"
 #include "programs/rallyweb/security/field_checks.h"
@@ -39,7 +40,9 @@ std::vector<routes::RouteError> LineFaults(std::string_view text) {
     std::string name(syntax.Name->Text);
     for (char& c : name)
       if (c == '\t') c = ' ';
-    if (const std::optional<std::string> fault = NameFault(name))
+    // Its length the reader checks itself.
+    if (const std::optional<std::string> fault =
+            OneLineFault(name, std::numeric_limits<std::size_t>::max(), "Jméno"))
       faults.push_back({"", syntax.Name->Line, syntax.Name->Column(), *fault});
   }
   if (syntax.Bonus)

@@ -90,7 +90,7 @@ TEST_F(ApiTest, RefusesARouteThatCannotBeKept) {
     std::string Message;
   } cases[] = {
       {"Jméno: " + std::string(101, 'a') + "\nStart: 1\nOs: 2\n", 1, 8,
-       "Jméno může mít nejvýš 100 znaků."},
+       "Jméno účastníka je delší než 100 znaků."},
       {"Jméno: Ja\x01na\nStart: 1\nOs: 2\n", 1, 8, "Jméno nesmí obsahovat řídicí znaky."},
       {"Jméno: Jana\nStart: 1\nOs: 2 \xff\n", 3, 7, "Trasa není platný text v UTF-8."},
       {"Start: 1\nOs: 2\n", 1, 1, "Chybí jméno účastníka (řádek Jméno:)."},
