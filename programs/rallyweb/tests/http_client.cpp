@@ -11,8 +11,14 @@
 
 namespace rally::web::testing {
 
-TestConnection::TestConnection(const std::string& host, int port) {
+TestConnection::TestConnection(const std::string& host, int port, const std::string& source) {
   socket_ = socket(AF_INET, SOCK_STREAM, 0);
+  if (!source.empty()) {
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+    bind(socket_, reinterpret_cast<sockaddr*>(&from), sizeof from);
+  }
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -112,8 +118,9 @@ int PortOf(const std::string& address) {
 }
 
 HttpAnswer Fetch(int port, const std::string& method, const std::string& target,
-                 const std::string& body, const std::string& extraHeaders) {
-  TestConnection connection("127.0.0.1", port);
+                 const std::string& body, const std::string& extraHeaders,
+                 const std::string& source) {
+  TestConnection connection("127.0.0.1", port, source);
   std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
                         "Connection: close\r\n" + extraHeaders;
   if (!body.empty() || method == "POST" || method == "PUT")

@@ -18,7 +18,9 @@ struct HttpAnswer {
 // A connected socket, closed on destruction.
 class TestConnection {
  public:
-  TestConnection(const std::string& host, int port);
+  // From `source` (an address of the loopback range, 127.0.0.N) when given,
+  // so that clients can have addresses of their own.
+  TestConnection(const std::string& host, int port, const std::string& source = "");
   ~TestConnection();
   TestConnection(const TestConnection&) = delete;
   TestConnection& operator=(const TestConnection&) = delete;
@@ -39,6 +41,7 @@ int PortOf(const std::string& address);
 
 // One request on a connection of its own.
 HttpAnswer Fetch(int port, const std::string& method, const std::string& target,
-                 const std::string& body = "", const std::string& extraHeaders = "");
+                 const std::string& body = "", const std::string& extraHeaders = "",
+                 const std::string& source = "");
 
 }  // namespace rally::web::testing
