@@ -45,7 +45,10 @@ std::string AddressText(const sockaddr* address, bool withPort) {
     const auto* v6 = reinterpret_cast<const sockaddr_in6*>(address);
     inet_ntop(AF_INET6, &v6->sin6_addr, text.data(), text.size());
     if (!withPort) return text.data();
-    return "[" + std::string(text.data()) + "]:" + std::to_string(ntohs(v6->sin6_port));
+    // Appended piece by piece: GCC 12 warns wrongly of "[" + string.
+    std::string bracketed(1, '[');
+    bracketed.append(text.data()).append("]:").append(std::to_string(ntohs(v6->sin6_port)));
+    return bracketed;
   }
   if (address->sa_family == AF_INET) {
     const auto* v4 = reinterpret_cast<const sockaddr_in*>(address);
