@@ -1,5 +1,6 @@
 // The real vysledky binary in a shared output folder: links and files that
 // another user planted, a pipe at an output's name, a run interrupted.
+#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -92,34 +94,26 @@ TEST_F(VysledkyProgramTest, APipeAtAnOutputsNameIsRefusedWithoutWaiting) {
   EXPECT_TRUE(S_ISREG(StatusOf("ven/vysledky.html").st_mode));
 }
 
-// The page of thousands of long routes takes a while to write; SIGTERM as
-// soon as its temporary file appears.
-TEST_F(VysledkyProgramTest, SigtermWhileThePageIsWrittenLeavesNoTemporaryFile) {
-  std::filesystem::create_directory(dir_.File("trasy"));
-  std::string ride = "Jméno: U\nStart: 1\nOs: 2";
-  for (int k = 0; k < 124; ++k) ride += ", 1, 2";
-  ride += "\n";
-  for (int k = 0; k < 2000; ++k)
-    WriteFileBytes(dir_.File("trasy/u" + std::to_string(k) + ".trasa"), ride);
-
+// Runs vysledky on the folder's routes and sends SIGTERM as soon as the
+// page's temporary file appears; gives the wait status, or nothing when
+// that file never appeared.
+std::optional<int> InterruptedWhileWritingThePage(const TempDir& dir) {
   const int watch = ::inotify_init1(IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(::inotify_add_watch(watch, dir_.File("ven").c_str(), IN_CREATE), 0);
+  if (watch < 0 || ::inotify_add_watch(watch, dir.File("ven").c_str(), IN_CREATE) < 0) return {};
   const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
   if (pid == 0) {
-    const std::string map = dir_.File("mapa.map"), routes = dir_.File("trasy"),
-                      out = dir_.File("ven");
-    ::freopen("/dev/null", "w", stdout);
+    const std::string map = dir.File("mapa.map"), routes = dir.File("trasy"), out = dir.File("ven");
+    if (::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(126);
     ::execl(VYSLEDKY_PATH, VYSLEDKY_PATH, map.c_str(), routes.c_str(), "-o", out.c_str(),
             static_cast<char*>(nullptr));
     ::_exit(127);
   }
   bool signalled = false;
   alignas(inotify_event) char events[4096];
-  while (!signalled) {
+  pollfd ready{watch, POLLIN, 0};
+  // A run that never writes the page ends the wait instead of hanging it.
+  while (!signalled && ::poll(&ready, 1, 30000) == 1) {
     const ssize_t n = ::read(watch, events, sizeof events);
-    if (n <= 0) break;
     for (ssize_t at = 0; at < n;) {
       const auto* event = reinterpret_cast<const inotify_event*>(events + at);
       if (event->len > 0 && std::string_view(event->name).starts_with(".vysledky.html.")) {
@@ -130,12 +124,36 @@ TEST_F(VysledkyProgramTest, SigtermWhileThePageIsWrittenLeavesNoTemporaryFile) {
     }
   }
   ::close(watch);
+  if (!signalled) ::kill(pid, SIGKILL);
   int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(signalled);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM)
-      << (WIFEXITED(status) ? "exit status " : "ended by signal ")
-      << (WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+  ::waitpid(pid, &status, 0);
+  if (!signalled) return {};
+  return status;
+}
+
+// The page of thousands of long routes takes a while to write; SIGTERM
+// comes while it is written.
+TEST_F(VysledkyProgramTest, SigtermWhileThePageIsWrittenLeavesNoTemporaryFile) {
+  std::filesystem::create_directory(dir_.File("trasy"));
+  std::string ride = "Jméno: U\nStart: 1\nOs: 2";
+  for (int k = 0; k < 124; ++k) ride += ", 1, 2";
+  ride += "\n";
+  for (int k = 0; k < 2000; ++k)
+    WriteFileBytes(dir_.File("trasy/u" + std::to_string(k) + ".trasa"), ride);
+
+  // On a busy machine the signal may come after the run has ended: the run
+  // is tried again then.
+  std::optional<int> status;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    std::filesystem::remove_all(dir_.File("ven"));
+    std::filesystem::create_directory(dir_.File("ven"));
+    status = InterruptedWhileWritingThePage(dir_);
+    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) break;
+  }
+  ASSERT_TRUE(status) << "the page was never written";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGTERM)
+      << (WIFEXITED(*status) ? "exit status " : "ended by signal ")
+      << (WIFEXITED(*status) ? WEXITSTATUS(*status) : WTERMSIG(*status));
   for (const std::string& name : rally::testing::FolderEntries(dir_.File("ven")))
     EXPECT_FALSE(name.starts_with(".") && name != ".vysledky.seznam") << name;
   EXPECT_FALSE(std::filesystem::exists(dir_.File("ven/vysledky.html")));
