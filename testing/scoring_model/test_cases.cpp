@@ -86,6 +86,7 @@ MapCase EdgesCase() {
   OneWay(t, 4, kNE, 6, 15);
   OneWay(t, 6, kS, 4, 12);
   OneWay(t, 4, kE, 480, 9);  // an empty station beyond the map's count
+  OneWay(t, 5, kNW, 5, 3);   // to itself
   c.Participants = {
       {1,
        {Step(kE), Step(kE, "\x1b[C"), Close(kOs), Close(kSp), Close(kR), Close(kR), Step(kW),
@@ -117,6 +118,7 @@ MapCase EdgesCase() {
       // The second way to a neighbour: a route file names only the station
       // and so takes the first way, 12 km instead of 15.
       {3, {Step(kE), Step(kNE), Step(kS), Close(kOs)}, true, 0},
+      {5, {Step(kNW), Step(kNW), Close(kR), Step(kS), Close(kOs)}, true, 0},
   };
   return c;
 }
@@ -132,7 +134,9 @@ MapCase LongLineCase() {
     if (k < kStations) Both(c.Map, k, kE, static_cast<std::uint16_t>(k + 1), 255);
   }
   c.Participants = {
-      {1, Join({Steps(kE, 251), {Close(kOs)}}), true, -1000},
+      // At the limit a refused step leaves the ride just closed open to
+      // re-classing.
+      {1, Join({Steps(kE, 251), {Close(kOs), Step(kE), Close(kSp)}}), true, -1000},
       {1, Join({Steps(kE, 249), {Close(kSp), Step(kE), Step(kE), Close(kR), Undo()}}), true, 0},
       {1, Join({Steps(kE, 125), Steps(kW, 125), {Step(kW), Close(kOs)}}), true, 0},
       {1, Join({Steps(kE, 250), {Undo(), Step(kE), Step(kE), Close(kR)}}), true, 32767},

@@ -33,6 +33,9 @@ std::optional<WrittenRoute> Written(const MapCase& mapCase, const ParticipantScr
     // route file's rides go on from where the previous one ended.
     if (r > 0 && ride.First != rides[r - 1].Last) return std::nullopt;
     route.Text += std::string(ClassWord(ride.Class)) + ":";
+    // A ride's list may begin with its own first station, so a first leg
+    // from a station to itself needs that station named before it.
+    if (ride.Stations[1] == ride.First) route.Text += " " + std::to_string(ride.First) + ",";
     for (std::size_t k = 1; k < ride.Stations.size(); ++k) {
       const std::uint16_t from = ride.Stations[k - 1], to = ride.Stations[k];
       // Stations beyond the map's count have no number a route file knows.
