@@ -4,12 +4,42 @@
 
 namespace rally::vysledky {
 
+namespace {
+
+// "--NAME TEXT" or "--NAME=TEXT", given once; false with an error when it
+// is not.
+bool TakeText(const std::vector<std::string>& args, std::size_t& k, std::string_view name,
+              std::optional<std::string>& text, std::string& error) {
+  const std::string& arg = args[k];
+  const std::string option = "--" + std::string(name);
+  if (text) {
+    error = "volba " + option + " je zadána dvakrát";
+    return false;
+  }
+  if (arg.size() > option.size()) {
+    text = arg.substr(option.size() + 1);
+  } else if (k + 1 < args.size()) {
+    text = args[++k];
+  } else {
+    error = "za " + option + " chybí text";
+    return false;
+  }
+  return true;
+}
+
+bool IsOption(const std::string& arg, std::string_view name) {
+  const std::string option = "--" + std::string(name);
+  return arg == option || arg.starts_with(option + "=");
+}
+
+}  // namespace
+
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   CommandLineResult result;
   VysledkyOptions options;
   std::vector<std::string> operands;
   bool optionsEnded = false;
-  std::optional<std::string> output;
+  std::optional<std::string> output, title, date;
   bool encodingGiven = false;
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
@@ -44,6 +74,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                        " (platí windows-1250 a iso-8859-2)";
         return result;
       }
+    } else if (IsOption(arg, "title")) {
+      if (!TakeText(args, k, "title", title, result.Error)) return result;
+    } else if (IsOption(arg, "date")) {
+      if (!TakeText(args, k, "date", date, result.Error)) return result;
+    } else if (arg == "--map-faults") {
+      options.Page.MapFaults = true;
     } else {
       result.Error = "neznámá volba " + routes::PrintableText(arg);
       return result;
@@ -61,6 +97,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     result.Error = "výstupní složka nemá jméno";
     return result;
   }
+  if (title && title->empty()) {
+    result.Error = "nadpis stránky (--title) je prázdný";
+    return result;
+  }
+  if (title) options.Page.Heading.Title = *title;
+  if (date) options.Page.Heading.Date = *date;
   options.MapFile = operands.front();
   options.Routes.assign(operands.begin() + 1, operands.end());
   if (output) options.OutputFolder = *output;

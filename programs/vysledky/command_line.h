@@ -1,4 +1,4 @@
-// The command line of vysledky: vysledky MAPA TRASA... [-o SLOŽKA]
+// The command line of vysledky: vysledky MAPA TRASA... [-o SLOŽKA] [volby stránky]
 #pragma once
 
 #include <optional>
@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rally/results/run_files.h"
 #include "rally/routes/text_encoding.h"
 
 namespace rally::vysledky {
@@ -22,6 +23,9 @@ inline constexpr std::string_view kHelp =
     "  -o SLOŽKA            kam zapsat výstupní soubory\n"
     "  --encoding KÓDOVÁNÍ  trasy, které nejsou v UTF-8, čte v kódování\n"
     "                       windows-1250 nebo iso-8859-2\n"
+    "  --title TEXT         nadpis stránky (jinak „Výsledky“)\n"
+    "  --date TEXT          datum pod nadpisem stránky, jak je napsáno\n"
+    "  --map-faults         vyznačí v mapě na stránce i chyby mapy\n"
     "  vysledky --help      vypíše tuto nápovědu\n"
     "  vysledky --version   vypíše verzi\n"
     "\n"
@@ -39,6 +43,7 @@ struct VysledkyOptions {
   std::string OutputFolder = ".";
   // How route files that are not UTF-8 are read; without it they are errors.
   std::optional<routes::TextEncoding> RouteEncoding;
+  results::PageOptions Page;
 };
 
 struct CommandLineResult {

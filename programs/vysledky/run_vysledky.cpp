@@ -161,7 +161,7 @@ class Run {
     const std::vector<standings::StandingsPlace> places = standings::RankParticipants(participants);
     Write(std::string(results::kStandingsCsvName), standings::StandingsCsv(places, unscored));
     Write(std::string(results::kStandingsHtmlName),
-          results::StandingsPage(places, map, options_.MapFile, unscored));
+          results::StandingsPage(places, map, options_.MapFile, unscored, options_.Page));
     for (const std::string& error : stale.RemoveTheRest()) Fail(error);
     Write(std::string(kWrittenReportsName), stale.List());
   }

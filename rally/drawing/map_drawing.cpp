@@ -76,21 +76,27 @@ MapDrawing DrawMap(const StationTable& table, const std::vector<RouteToDraw>& ro
   const MapPlacement placement = PlaceMap(table, links, kPartGapPx / pxPerKm);
   MapDrawing drawing;
   drawing.Faults = AllFaults(table, pairs, placement);
-  const LineFaults lineFaults(drawing.Faults);
+  const std::vector<MapFault> none;
+  const std::vector<MapFault>& marked = options.MarkFaults ? drawing.Faults : none;
+  const LineFaults lineFaults(marked);
 
   MapCanvas canvas(placement, pairs, pxPerKm);
   std::string map;
   map.reserve(table.StationCount * 400 + 4096);
   DrawLinkLines(pairs, lineFaults, prefix, canvas, map);
-  DrawFaultMarks(pairs, lineFaults, drawing.Faults, prefix, canvas, map);
-  DrawRoutes(routes, prefix, canvas, map);
+  if (options.MarkFaults) DrawFaultMarks(pairs, lineFaults, marked, prefix, canvas, map);
+  const std::vector<RouteStart> starts = DrawRouteLines(routes, prefix, canvas, map);
   DrawStationDots(table, prefix, canvas, map);
+  DrawStartMarkers(starts, prefix, canvas, map);
   DrawLabels(table, pairs, prefix, canvas, map);
 
-  const LegendContent legend = Legend(drawing.Faults, routes, options, pxPerKm);
+  const LegendContent legend = Legend(marked, routes, options, pxPerKm);
   const std::optional<Rect> bounds =
       canvas.Empty() ? std::nullopt : std::optional<Rect>(canvas.Bounds());
-  drawing.Svg = ComposePicture({prefix, map, bounds, legend, table, placement.Unplaced}, options);
+  ComposedPicture picture =
+      ComposePicture({prefix, map, bounds, legend, table, placement.Unplaced}, options);
+  drawing.Svg = std::move(picture.Svg);
+  drawing.LegendSvg = std::move(picture.LegendSvg);
   return drawing;
 }
 

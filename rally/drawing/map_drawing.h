@@ -5,7 +5,8 @@
 // faults where they are (see map_faults.h) with a legend that explains the
 // marks, a scale bar in km and north up, and lists stations without links
 // apart. Given participants' routes, it draws each ride on the map in the
-// scorer's class colours: Os black, Sp blue, R red.
+// scorer's class colours: Os black, Sp blue, R red, and marks where each
+// participant starts, the markers of one station side by side.
 //
 // The SVG is fit for a file of its own (SvgForm::File: an XML declaration,
 // then the <svg> element) or for pasting into an HTML page
@@ -58,10 +59,19 @@ struct DrawOptions {
   std::string IdPrefix = "mapa";
   // Shown above the legend (UTF-8), say the map's file name; none when empty.
   std::string Title;
+  // The map's faults marked on it and explained in the legend; without,
+  // every link is a plain line, as a public page shows the map.
+  bool MarkFaults = true;
+  // The legend in a picture of its own (MapDrawing::LegendSvg), so that a
+  // page can put it beside the map or below it as the window allows.
+  bool LegendApart = false;
 };
 
 struct MapDrawing {
   std::string Svg;
+  // With DrawOptions::LegendApart, an <svg> element of the same form whose
+  // id ends in "-legenda"; empty otherwise.
+  std::string LegendSvg;
   // Every fault of the map, in the order of the stations' numbers; the
   // program lists them with FaultReport (fault_text.h).
   std::vector<MapFault> Faults;

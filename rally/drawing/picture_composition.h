@@ -1,5 +1,5 @@
-// The whole picture: the map at the top left, the legend beside it, and
-// the stations without links below both.
+// The whole picture: the map at the top left, the legend beside it (or in a
+// picture of its own), and the stations without links below both.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,11 @@ struct PictureParts {
   const std::vector<std::uint16_t>& Unplaced;
 };
 
-std::string ComposePicture(const PictureParts& parts, const DrawOptions& options);
+struct ComposedPicture {
+  std::string Svg;
+  std::string LegendSvg;  // with DrawOptions::LegendApart
+};
+
+ComposedPicture ComposePicture(const PictureParts& parts, const DrawOptions& options);
 
 }  // namespace rally::mapdraw

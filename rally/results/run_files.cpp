@@ -18,7 +18,8 @@ std::string RideReportName(std::string_view routeFile) {
 
 std::string StandingsPage(const std::vector<standings::StandingsPlace>& places,
                           const StationTable& map, std::string_view mapFile,
-                          const std::vector<standings::UnscoredParticipant>& unscored) {
+                          const std::vector<standings::UnscoredParticipant>& unscored,
+                          const PageOptions& page) {
   std::vector<mapdraw::RouteToDraw> routes;
   for (std::size_t k = 0; k < places.size() && k < standings::kRoutesOnTheMap; ++k) {
     const scoring::ScoredParticipant& p = *places[k].Participant;
@@ -31,8 +32,11 @@ std::string StandingsPage(const std::vector<standings::StandingsPlace>& places,
   options.Form = mapdraw::SvgForm::Inline;
   options.IdPrefix = "mapa";
   options.Title = routes::PrintableText(mapFile.substr(mapFile.rfind('/') + 1));
-  return standings::StandingsHtml(places, map, mapdraw::DrawMap(map, routes, options).Svg,
-                                  unscored);
+  options.MarkFaults = page.MapFaults;
+  options.LegendApart = true;
+  const mapdraw::MapDrawing drawing = mapdraw::DrawMap(map, routes, options);
+  return standings::StandingsHtml(places, map, {drawing.Svg, drawing.LegendSvg}, unscored,
+                                  page.Heading);
 }
 
 }  // namespace rally::results

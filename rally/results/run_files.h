@@ -10,6 +10,7 @@
 
 #include "rally/map/map_file.h"
 #include "rally/standings/standings.h"
+#include "rally/standings/standings_html.h"
 #include "rally/standings/unscored.h"
 
 namespace rally::results {
@@ -23,12 +24,19 @@ inline constexpr std::string_view kRideReportSuffix = ".jizdy.txt";
 // "jana.jizdy.txt").
 std::string RideReportName(std::string_view routeFile);
 
+struct PageOptions {
+  standings::PageHeading Heading;
+  // The map's faults on the map: an office matter, not for the public page.
+  bool MapFaults = false;
+};
+
 // vysledky.html: the standings with the map of the first participants'
 // routes, in their order, so that the legend's numbers follow the table.
 // The map's picture is titled with the map file's name (a path's folders
 // left out). The unscored are listed after the table.
 std::string StandingsPage(const std::vector<standings::StandingsPlace>& places,
                           const StationTable& map, std::string_view mapFile,
-                          const std::vector<standings::UnscoredParticipant>& unscored = {});
+                          const std::vector<standings::UnscoredParticipant>& unscored = {},
+                          const PageOptions& page = {});
 
 }  // namespace rally::results

@@ -18,13 +18,28 @@ namespace rally::standings {
 // would bury the map.
 inline constexpr std::size_t kRoutesOnTheMap = 20;
 
+struct PageHeading {
+  std::string Title = "Výsledky";  // UTF-8, the page's heading and its title
+  std::string Date;                // UTF-8, under the heading; none when empty
+};
+
+// A drawing of the map with the routes of the first kRoutesOnTheMap
+// participants, and its legend apart: two SVG elements, inlined as they are.
+// The map is shown at its own size, panned when wider than the window; the
+// legend beside it where there is room, else below it.
+struct PageMap {
+  std::string_view Map;  // no map shown when empty
+  std::string_view Legend;
+};
+
 // The table of the standings, then each participant's rides in the same
-// order. `mapSvg`, when not empty, is a drawing of the map with the routes
-// of the first kRoutesOnTheMap participants (an SVG element, inlined as it
-// is), shown between the two. The unscored follow the table, under
-// "Nehodnoceno", each with the file and its first error.
+// order, the map between the two. The unscored follow the table, under
+// "Nehodnoceno", each with the file and its first error. On a narrow screen
+// the table keeps the rank, the name and the total; the rest is in each
+// participant's rides.
 std::string StandingsHtml(const std::vector<StandingsPlace>& places, const StationTable& map,
-                          std::string_view mapSvg,
-                          const std::vector<UnscoredParticipant>& unscored = {});
+                          const PageMap& pageMap,
+                          const std::vector<UnscoredParticipant>& unscored = {},
+                          const PageHeading& heading = {});
 
 }  // namespace rally::standings

@@ -30,6 +30,22 @@ TEST(CommandLine, TakesTheEncodingOfRouteFilesThatAreNotUtf8) {
   }
 }
 
+TEST(CommandLine, ThePageTakesATitleADateAndTheMapFaults) {
+  const auto given = ParseCommandLine(
+      {"--title", "Jaro 2027", "mapa.map", "--date=1. 5. 2027", "a.trasa", "--map-faults"});
+  ASSERT_TRUE(given.Options) << given.Error;
+  EXPECT_EQ(given.Options->Page.Heading.Title, "Jaro 2027");
+  EXPECT_EQ(given.Options->Page.Heading.Date, "1. 5. 2027");
+  EXPECT_TRUE(given.Options->Page.MapFaults);
+  EXPECT_EQ(given.Options->Routes, (std::vector<std::string>{"a.trasa"}));
+  const auto defaults = ParseCommandLine({"mapa.map", "a.trasa", "--title=-x", "--date", ""});
+  ASSERT_TRUE(defaults.Options) << defaults.Error;
+  EXPECT_EQ(defaults.Options->Page.Heading.Title, "-x");
+  EXPECT_EQ(defaults.Options->Page.Heading.Date, "");
+  EXPECT_FALSE(defaults.Options->Page.MapFaults);
+  EXPECT_EQ(ParseCommandLine({"mapa.map", "a.trasa"}).Options->Page.Heading.Title, "Výsledky");
+}
+
 TEST(CommandLine, SaysWhatIsWrongInOneLine) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "chybí mapa a trasy"},
@@ -43,6 +59,10 @@ TEST(CommandLine, SaysWhatIsWrongInOneLine) {
        "neznámé kódování utf-16 (platí windows-1250 a iso-8859-2)"},
       {{"mapa.map", "a.trasa", "--encoding", "cp1250", "--encoding=latin2"},
        "kódování tras je zadáno dvakrát"},
+      {{"mapa.map", "a.trasa", "--title"}, "za --title chybí text"},
+      {{"mapa.map", "a.trasa", "--date=a", "--date", "b"}, "volba --date je zadána dvakrát"},
+      {{"mapa.map", "a.trasa", "--title="}, "nadpis stránky (--title) je prázdný"},
+      {{"mapa.map", "a.trasa", "--titles"}, "neznámá volba --titles"},
   };
   for (const auto& [args, error] : cases) {
     const auto result = ParseCommandLine(args);

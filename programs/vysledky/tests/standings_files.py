@@ -151,9 +151,10 @@ def main():
         if unscored_rows(page)[1:] != [["Zbloudilý", "zbloudily.trasa", UNSCORED_ERROR]]:
             fail(f"the page's unscored table reads {unscored_rows(page)}")
         svg = "{http://www.w3.org/2000/svg}"
+        pictures = [picture.get("id") for picture in root.iter(svg + "svg")]
+        if pictures != ["mapa", "mapa-legenda"]:
+            fail(f"the page's pictures are {pictures}, not the map and its legend")
         maps = list(root.iter(svg + "svg"))
-        if len(maps) != 1:
-            fail(f"{len(maps)} maps on the page")
         drawn = [g for g in maps[0].iter(svg + "g") if g.get("id", "").startswith("mapa-trasa-")]
         lines = [len(list(g.iter(svg + "line"))) for g in drawn]
         # Jana's route has 11 legs; the others' 1 or 2.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/tests/test_support.h"
 #include "common/xml_text.h"
+#include "rally/map_checks/fault_text.h"
 
 namespace rally::mapdraw {
 namespace {
@@ -13,7 +15,7 @@ namespace {
 using testing::MakeStation;
 using testing::MakeTable;
 
-constexpr std::size_t V = 3, Z = 7;
+constexpr std::size_t S = 1, V = 3, J = 5, Z = 7;
 
 std::size_t Count(const std::string& text, const std::string& what) {
   std::size_t count = 0;
@@ -105,6 +107,73 @@ TEST(MapDrawingTest, RoutesInClassColours) {
   EXPECT_NE(svg.find("<title>Jana &lt;Nováková&gt;</title>"), std::string::npos);
   EXPECT_NE(svg.find("id=\"mapa-trasa-2\""), std::string::npos);
   EXPECT_NE(svg.find(">Trasy účastníků<"), std::string::npos);
+}
+
+// The centres of the start markers, in the order drawn.
+std::vector<std::pair<double, double>> StartCentres(const std::string& svg) {
+  std::vector<std::pair<double, double>> centres;
+  const std::size_t group = svg.find("id=\"mapa-starty\"");
+  const std::size_t end = svg.find("\n</g>\n</g>", group);
+  for (std::size_t at = svg.find("<circle cx=\"", group); at < end;
+       at = svg.find("<circle cx=\"", at + 1)) {
+    const double x = std::stod(svg.substr(at + 12));
+    const double y = std::stod(svg.substr(svg.find("cy=\"", at) + 4));
+    centres.emplace_back(x, y);
+  }
+  return centres;
+}
+
+TEST(MapDrawingTest, StartsAtOneStationLieSideBySideAboveTheRoutes) {
+  const StationTable table = MakeTable({
+      MakeStation("A", {{V, 2, 10}}),
+      MakeStation("B", {{Z, 1, 10}, {V, 3, 10}}),
+      MakeStation("C", {{Z, 2, 10}}),
+  });
+  // Seven from A, in rows of five; one from C.
+  std::vector<RouteToDraw> routes;
+  for (int k = 0; k < 7; ++k)
+    routes.push_back({"Z A " + std::to_string(k), {{scoring::TrainKind::Stopping, {1, 2}}}});
+  routes.push_back({"Z C", {{scoring::TrainKind::Express, {3, 2}}}});
+  const std::string svg = DrawMap(table, routes).Svg;
+  const std::vector<std::pair<double, double>> centres = StartCentres(svg);
+  ASSERT_EQ(centres.size(), routes.size());
+  for (std::size_t a = 0; a < centres.size(); ++a)
+    for (std::size_t b = a + 1; b < centres.size(); ++b)
+      EXPECT_GE(std::max(std::abs(centres[a].first - centres[b].first),
+                         std::abs(centres[a].second - centres[b].second)),
+                15.0)
+          << "markers " << a + 1 << " and " << b + 1;
+  // Each station's markers stay round it: A's two rows, C's one alone.
+  const auto [ax, ay] = centres[0];
+  EXPECT_LE(std::abs(centres[4].first - ax), 4 * 16 + 0.1);
+  EXPECT_GT(centres[5].second, ay);
+  EXPECT_GT(svg.find("id=\"mapa-starty\""), svg.rfind("id=\"mapa-trasa-"));
+  EXPECT_NE(svg.find("<title>8 Z C</title>"), std::string::npos);
+}
+
+TEST(MapDrawingTest, WithoutFaultMarksEveryLinkIsAPlainLineAndTheLegendApart) {
+  // 2 does not answer 1: a fault the drawing would mark.
+  const StationTable table =
+      MakeTable({MakeStation("A", {{V, 2, 10}}), MakeStation("B", {{S, 3, 10}}),
+                 MakeStation("C", {{J, 2, 10}})});
+  const MapDrawing marked = DrawMap(table);
+  EXPECT_NE(marked.Svg.find("id=\"mapa-chyby\""), std::string::npos);
+  EXPECT_TRUE(marked.LegendSvg.empty());
+
+  DrawOptions options;
+  options.Form = SvgForm::Inline;
+  options.MarkFaults = false;
+  options.LegendApart = true;
+  const MapDrawing plain = DrawMap(table, {}, options);
+  EXPECT_EQ(plain.Faults, marked.Faults);
+  EXPECT_EQ(plain.Svg.find("id=\"mapa-chyby\""), std::string::npos);
+  EXPECT_EQ(Count(plain.Svg, "<line "), 2u);
+  EXPECT_EQ(plain.Svg.find("S (sever)"), std::string::npos);
+  EXPECT_EQ(
+      plain.LegendSvg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"mapa-legenda\"", 0),
+      0u);
+  EXPECT_NE(plain.LegendSvg.find("S (sever)"), std::string::npos);
+  EXPECT_EQ(plain.LegendSvg.find(FaultKindText(MapFaultKind::NotMutual)), std::string::npos);
 }
 
 TEST(MapDrawingTest, EmptyMapIsAPictureToo) {

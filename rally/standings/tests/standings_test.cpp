@@ -95,7 +95,7 @@ TEST(Standings, TheUnscoredAreListedWithTheirFileAndFirstError) {
             "Nehodnoceno,Petr,,,,,,\"petr.trasa, řádek 4, sloupec 4: „Lysá“ není jednoznačné.\"\r\n"
             "Nehodnoceno,,,,,,,'=prazdna.trasa: Chybí jméno účastníka (řádek Jméno:).\r\n"
             "Nehodnoceno,<b>Eva</b>,,,,,,eva.trasa: Nelze přečíst soubor: přístup odepřen.\r\n");
-  const std::string page = StandingsHtml(places, StationTable{}, "", unscored);
+  const std::string page = StandingsHtml(places, StationTable{}, {}, unscored);
   const std::size_t heading = page.find("<h2 id=\"nehodnoceno\">Nehodnoceno</h2>");
   ASSERT_NE(heading, std::string::npos);
   EXPECT_LT(page.find("<table id=\"poradi\">"), heading);
@@ -104,7 +104,7 @@ TEST(Standings, TheUnscoredAreListedWithTheirFileAndFirstError) {
                       heading),
             std::string::npos);
   EXPECT_NE(page.find("<tr><td>&lt;b&gt;Eva&lt;/b&gt;</td>", heading), std::string::npos);
-  EXPECT_EQ(StandingsHtml(places, StationTable{}, "").find("Nehodnoceno</h2>"), std::string::npos);
+  EXPECT_EQ(StandingsHtml(places, StationTable{}, {}).find("Nehodnoceno</h2>"), std::string::npos);
 }
 
 TEST(Standings, EveryFormulaStarterIsDefusedAndOnlyAtTheStart) {
@@ -125,6 +125,29 @@ TEST(Standings, EveryFormulaStarterIsDefusedAndOnlyAtTheStart) {
     const std::string row = csv.substr(csv.find("\r\n") + 2);
     EXPECT_EQ(row, "1," + c.Field + ",1,1,6,0,6,\r\n") << c.Name;
   }
+}
+
+TEST(Standings, ThePageIsHeadedByItsTitleAndDateEscaped) {
+  StationTable map;
+  map.Records.resize(1);
+  const std::vector<scoring::ScoredParticipant> participants = {Participant("Jan", 6)};
+  const std::vector<StandingsPlace> places = RankParticipants(participants);
+
+  const std::string plain = StandingsHtml(places, map, {});
+  EXPECT_NE(plain.find("<title>Výsledky – KORESPONDENČNÍ A ŽELEZNIČNÍ RALLYE</title>"),
+            std::string::npos);
+  EXPECT_NE(plain.find("<h1>Výsledky</h1>"), std::string::npos);
+  EXPECT_EQ(plain.find("class=\"datum\""), std::string::npos);
+  EXPECT_EQ(plain.find("<figure"), std::string::npos);
+
+  const std::string titled =
+      StandingsHtml(places, map, {"<svg id=\"mapa\"/>", "<svg id=\"mapa-legenda\"/>"}, {},
+                    {"Jaro & <léto>", "1.\x01 května"});
+  EXPECT_NE(titled.find("<title>Jaro &amp; &lt;léto&gt;, 1.☺ května – KORESPONDENČNÍ"),
+            std::string::npos);
+  EXPECT_NE(titled.find("<h1>Jaro &amp; &lt;léto&gt;</h1>"), std::string::npos);
+  EXPECT_NE(titled.find("<p class=\"datum\">1.☺ května</p>"), std::string::npos);
+  EXPECT_LT(titled.find("<svg id=\"mapa\"/>"), titled.find("<svg id=\"mapa-legenda\"/>"));
 }
 
 }  // namespace
