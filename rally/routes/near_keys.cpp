@@ -19,8 +19,9 @@ std::u32string Characters(std::string_view utf8) {
   return characters;
 }
 
-std::uint64_t Hash(std::u32string_view text) {
-  return std::hash<std::u32string_view>{}(text);
+std::uint32_t Hash(std::u32string_view text) {
+  const std::size_t hash = std::hash<std::u32string_view>{}(text);
+  return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
 // The text itself, then the text without each of its characters; a run of
@@ -82,9 +83,9 @@ std::vector<std::uint16_t> NearKeys::Near(std::string_view key, std::size_t most
   if (written.empty() || written.size() > longest_ + 1) return {};
   std::vector<std::uint32_t> found;
   ForEachVariant(written, [&](std::u32string_view variant) {
-    const std::uint64_t hash = Hash(variant);
+    const std::uint32_t hash = Hash(variant);
     auto it = std::lower_bound(variants_.begin(), variants_.end(),
-                               std::pair<std::uint64_t, std::uint32_t>(hash, 0));
+                               std::pair<std::uint32_t, std::uint32_t>(hash, 0));
     for (; it != variants_.end() && it->first == hash; ++it) found.push_back(it->second);
   });
   std::sort(found.begin(), found.end());

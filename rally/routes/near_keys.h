@@ -29,9 +29,12 @@ class NearKeys {
   std::vector<std::uint16_t> Near(std::string_view key, std::size_t most) const;
 
  private:
-  std::vector<std::u32string> keys_;                               // each key's characters
-  std::vector<std::vector<std::uint16_t>> stations_;               // keys_[k]'s stations
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> variants_;  // hash, key
+  std::vector<std::u32string> keys_;                  // each key's characters
+  std::vector<std::vector<std::uint16_t>> stations_;  // keys_[k]'s stations
+  // A 32-bit hash of each variant and its key, sorted: a hash shared by
+  // chance only costs a comparison, and 8 bytes a variant keep the table of
+  // a 65,535-station map at some 12 MB.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> variants_;
   std::size_t longest_ = 0;
 };
 
