@@ -12,28 +12,19 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+source "$(dirname "$0")/make_package.sh"
 
-for tool in lintian dpkg-deb dpkg-shlibdeps; do
-  command -v "$tool" >/dev/null || {
-    echo "$tool is missing (tools/install-dependencies installs it): skipped"
-    exit 77
-  }
-done
-
-"$cpack" --config "$config" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
-  fail "cpack: $(cat "$work/cpack.log")"
-debs=("$work"/package/*.deb)
-[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made: ${debs[*]}"
+make_package "$cpack" "$config" lintian
 
 # lintian warns on stderr when it runs as root, as CI does.
 status=0
-lintian --fail-on error,warning --tag-display-limit 0 --display-info "${debs[0]}" \
+lintian --fail-on error,warning --tag-display-limit 0 --display-info "$deb" \
   >"$work/lintian.out" 2>"$work/lintian.err" || status=$?
 grep -v '^running with root privileges' "$work/lintian.err" >&2 || true
 [ "$status" = 0 ] || fail "lintian (status $status): $(grep -E '^[EW]: ' "$work/lintian.out")"
 ! grep -E '^[EW]: ' "$work/lintian.out" || fail "lintian reported the lines above"
 # It looked at the programs: the ones linked whole were found so, and let be.
-lintian --show-overrides --tag-display-limit 0 "${debs[0]}" >"$work/overridden" 2>/dev/null || true
+lintian --show-overrides --tag-display-limit 0 "$deb" >"$work/overridden" 2>/dev/null || true
 for program in $RALLY_STATIC_PROGRAMS; do
   grep -qx "O: rally-suite: statically-linked-binary \[usr/bin/$program\]" "$work/overridden" ||
     fail "lintian did not find $program linked whole: $(cat "$work/overridden")"

@@ -9,19 +9,9 @@ shift 3
 session=package
 source "$(dirname "$0")/../../testing/tmux_driver.sh"
 source "$(dirname "$0")/check_installed_tree.sh"
+source "$(dirname "$0")/make_package.sh"
 
-for tool in dpkg-deb dpkg-shlibdeps; do
-  command -v "$tool" >/dev/null || {
-    echo "$tool is missing: skipped"
-    exit 77
-  }
-done
-
-"$cpack" --config "$config" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
-  fail "cpack: $(cat "$work/cpack.log")"
-debs=("$work"/package/*.deb)
-[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made: ${debs[*]}"
-deb=${debs[0]}
+make_package "$cpack" "$config"
 
 [ "$(dpkg-deb -f "$deb" Package)" = rally-suite ] || fail "package name $(dpkg-deb -f "$deb" Package)"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version)"
