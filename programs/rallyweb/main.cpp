@@ -3,8 +3,10 @@
 #include <iostream>
 
 #include "common/standard_options.h"
+#include "programs/rallyweb/cli/backup_rally.h"
 #include "programs/rallyweb/cli/command_line.h"
 #include "programs/rallyweb/cli/demo_rally.h"
+#include "programs/rallyweb/cli/export_rally.h"
 #include "programs/rallyweb/cli/init_rally.h"
 #include "programs/rallyweb/cli/serve_rally.h"
 
@@ -22,6 +24,10 @@ int main(int argc, char** argv) {
   }
   if (const auto* init = std::get_if<InitOptions>(&*parsed.Chosen))
     return InitRally(*init, std::cout, std::cerr);
+  if (const auto* exported = std::get_if<ExportOptions>(&*parsed.Chosen))
+    return ExportRally(*exported, std::cout, std::cerr);
+  if (const auto* backup = std::get_if<BackupOptions>(&*parsed.Chosen))
+    return BackupRally(*backup, std::cout, std::cerr);
   // Before any thread starts, so that every thread inherits the mask and
   // the main thread alone takes the stop signal.
   BlockStopSignals();

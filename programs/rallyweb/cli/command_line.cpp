@@ -35,6 +35,9 @@ std::optional<std::size_t> Count(const std::string& text) {
   return static_cast<std::size_t>(*value);
 }
 
+// A year in minutes, and as many backups.
+constexpr std::size_t kMaxBackupSetting = 525600;
+
 CommandLineResult Failed(std::string error) {
   return {std::nullopt, std::move(error)};
 }
@@ -87,6 +90,17 @@ CommandLineResult ParseServe(Arguments& args) {
       const auto count = Count(*value);
       if (!count) return Failed("volba " + arg + " chce celé číslo od 1 do 1000000000.");
       (arg == "--checks-per-hour" ? options.ChecksPerHour : options.SubmissionsPerHour) = *count;
+    } else if (arg == "--backup-every" || arg == "--keep-backups") {
+      const auto value = args.Value(arg, error);
+      if (!value) return Failed(error);
+      const auto count = Count(*value);
+      if (!count || *count > kMaxBackupSetting)
+        return Failed("volba " + arg + " chce celé číslo od 1 do " +
+                      std::to_string(kMaxBackupSetting) + ".");
+      if (arg == "--backup-every")
+        options.BackupEveryMinutes = *count;
+      else
+        options.KeepBackups = *count;
     } else if (arg.starts_with("-") && arg != "-") {
       return Failed("neznámá volba " + arg + ".");
     } else {
@@ -111,15 +125,31 @@ CommandLineResult ParseDemo(Arguments& args) {
   return {options, ""};
 }
 
+// Two folders or files named, and nothing else: export and backup.
+CommandLineResult ParseTwoNames(Arguments& args, const std::string& command,
+                                const std::string& what) {
+  std::vector<std::string> positional;
+  while (!args.Done()) {
+    const std::string& arg = args.Take();
+    if (arg.starts_with("-") && arg != "-") return Failed(command + " nezná " + arg + ".");
+    positional.push_back(arg);
+  }
+  if (positional.size() != 2) return Failed(command + " chce " + what + ".");
+  if (command == "export") return {ExportOptions{positional[0], positional[1]}, ""};
+  return {BackupOptions{positional[0], positional[1]}, ""};
+}
+
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
-  if (args.empty()) return Failed("chybí příkaz (init, serve nebo demo).");
+  if (args.empty()) return Failed("chybí příkaz (init, serve, demo, export nebo backup).");
   Arguments rest(args);
   if (args[0] == "init") return ParseInit(rest);
   if (args[0] == "serve") return ParseServe(rest);
   if (args[0] == "demo") return ParseDemo(rest);
-  return Failed("neznámý příkaz " + args[0] + " (init, serve nebo demo).");
+  if (args[0] == "export") return ParseTwoNames(rest, "export", "složku rally a výstupní složku");
+  if (args[0] == "backup") return ParseTwoNames(rest, "backup", "složku rally a soubor zálohy");
+  return Failed("neznámý příkaz " + args[0] + " (init, serve, demo, export nebo backup).");
 }
 
 }  // namespace rally::web

@@ -3,7 +3,10 @@
 //                 [--password-file SOUBOR]
 //   rallyweb serve SLOŽKA [--listen ADRESA:PORT] [--behind-proxy]
 //                 [--submissions-per-hour N] [--checks-per-hour N]
+//                 [--backup-every MINUTY] [--keep-backups N]
 //   rallyweb demo [--listen ADRESA:PORT]
+//   rallyweb export SLOŽKA VÝSTUP
+//   rallyweb backup SLOŽKA SOUBOR
 #pragma once
 
 #include <cstddef>
@@ -20,14 +23,20 @@ inline constexpr std::string_view kUsage =
     "                       [--password-file SOUBOR]\n"
     "         rallyweb serve SLOŽKA [--listen ADRESA:PORT] [--behind-proxy]\n"
     "                       [--submissions-per-hour N] [--checks-per-hour N]\n"
-    "         rallyweb demo [--listen ADRESA:PORT]\n";
+    "                       [--backup-every MINUTY] [--keep-backups N]\n"
+    "         rallyweb demo [--listen ADRESA:PORT]\n"
+    "         rallyweb export SLOŽKA VÝSTUP\n"
+    "         rallyweb backup SLOŽKA SOUBOR\n";
 
 inline constexpr std::string_view kHelp =
     "Použití: rallyweb init SLOŽKA --map MAPA --title NÁZEV [--deadline YYYY-MM-DDTHH:MM]\n"
     "                       [--password-file SOUBOR]\n"
     "         rallyweb serve SLOŽKA [--listen ADRESA:PORT] [--behind-proxy]\n"
     "                       [--submissions-per-hour N] [--checks-per-hour N]\n"
+    "                       [--backup-every MINUTY] [--keep-backups N]\n"
     "         rallyweb demo [--listen ADRESA:PORT]\n"
+    "         rallyweb export SLOŽKA VÝSTUP\n"
+    "         rallyweb backup SLOŽKA SOUBOR\n"
     "Webová služba rally: účastníci na stránce zadají trasu, hned vidí, zda každý\n"
     "úsek na mapě existuje a kolik bodů dává, a trasu odešlou.\n"
     "\n"
@@ -36,6 +45,9 @@ inline constexpr std::string_view kHelp =
     "            (bez zobrazení), nebo ho vezme z prvního řádku souboru\n"
     "  serve     obsluhuje rally ze složky, dokud ho neukončí SIGINT nebo SIGTERM\n"
     "  demo      spustí ukázkovou rally na ukázkové mapě v dočasné složce\n"
+    "  export    zapíše do složky VÝSTUP (založí ji) trasu každého účastníka\n"
+    "            jako soubor *.trasa, mapu a vše, co by z nich zapsal vysledky\n"
+    "  backup    zkopíruje databázi rally do souboru SOUBOR, i za běhu serveru\n"
     "\n"
     "  --deadline ČAS           uzávěrka v místním čase, nebo s posunem (+01:00, Z)\n"
     "  --listen ADRESA:PORT     kde naslouchat (výchozí 127.0.0.1:8080; port 0 vybere\n"
@@ -46,6 +58,10 @@ inline constexpr std::string_view kHelp =
     "                           nebo změnit (výchozí 20)\n"
     "  --checks-per-hour N      kolik kontrol tras smí jedna adresa za hodinu\n"
     "                           (výchozí 3000)\n"
+    "  --backup-every MINUTY    za běhu zálohuje databázi každých MINUTY minut\n"
+    "                           do podsložky zalohy\n"
+    "  --keep-backups N         kolik posledních automatických záloh ponechat\n"
+    "                           (výchozí 10)\n"
     "  rallyweb --help          vypíše tuto nápovědu\n"
     "  rallyweb --version       vypíše verzi\n"
     "\n"
@@ -53,7 +69,8 @@ inline constexpr std::string_view kHelp =
     "\n"
     "Příklad: rallyweb init jaro --map mapa.map --title \"Jarní rally\" "
     "--deadline 2027-04-30T20:00\n"
-    "         rallyweb serve jaro --listen 127.0.0.1:8080\n";
+    "         rallyweb serve jaro --listen 127.0.0.1:8080 --backup-every 60\n"
+    "         rallyweb backup jaro /zalohy/jaro.sqlite\n";
 
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
@@ -72,13 +89,25 @@ struct ServeOptions {
   bool BehindProxy = false;
   std::size_t SubmissionsPerHour = 20;
   std::size_t ChecksPerHour = 3000;
+  std::optional<std::size_t> BackupEveryMinutes;
+  std::size_t KeepBackups = 10;
 };
 
 struct DemoOptions {
   std::string Listen = "127.0.0.1:8080";
 };
 
-using Command = std::variant<InitOptions, ServeOptions, DemoOptions>;
+struct ExportOptions {
+  std::string Folder;
+  std::string OutputFolder;
+};
+
+struct BackupOptions {
+  std::string Folder;
+  std::string File;
+};
+
+using Command = std::variant<InitOptions, ServeOptions, DemoOptions, ExportOptions, BackupOptions>;
 
 struct CommandLineResult {
   std::optional<Command> Chosen;

@@ -1,10 +1,13 @@
 #include "programs/rallyweb/cli/serve_rally.h"
 
 #include <csignal>
+#include <optional>
 
 #include "programs/rallyweb/app/rally_service.h"
 #include "programs/rallyweb/app/web_routes.h"
 #include "programs/rallyweb/http/http_server.h"
+#include "programs/rallyweb/office_ops/backup_rotation.h"
+#include "programs/rallyweb/office_ops/backup_schedule.h"
 #include "programs/rallyweb/security/secrets.h"
 #include "programs/rallyweb/store/rally_store.h"
 #include "rally/routes/printable_text.h"
@@ -56,6 +59,11 @@ int ServeRally(const ServeOptions& options, std::ostream& out, std::ostream& err
     HttpServer server(router, serverOptions);
     out << "rallyweb: rally „" << routes::PrintableText(service.Settings().Title)
         << "“ naslouchá na http://" << server.Address() << "/" << std::endl;
+    std::optional<BackupSchedule> backups;
+    if (options.BackupEveryMinutes)
+      backups.emplace(database, options.Folder + "/" + kBackupFolder,
+                      std::chrono::minutes(*options.BackupEveryMinutes), options.KeepBackups,
+                      [&err](const std::string& line) { err << kProgram << line << std::endl; });
 
     const sigset_t signals = StopSignals();
     int received = 0;

@@ -19,6 +19,7 @@ Database::Database(const std::string& path, Mode mode) {
     if (stat(path.c_str(), &info) == 0) throw StoreError("databáze " + path + " už existuje");
     flags |= SQLITE_OPEN_CREATE;
   }
+  if (mode == Mode::InMemory) flags |= SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY;
   sqlite3* db = nullptr;
   const int result = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
   db_.reset(db);
@@ -130,6 +131,18 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
   db_.Execute("COMMIT");
   done_ = true;
+}
+
+ReadTransaction::ReadTransaction(Database& db) : db_(db) {
+  db_.Execute("BEGIN");
+}
+
+ReadTransaction::~ReadTransaction() {
+  try {
+    db_.Execute("COMMIT");
+  } catch (const StoreError&) {
+    // Nothing was written; the transaction ends with the connection.
+  }
 }
 
 }  // namespace rally::web

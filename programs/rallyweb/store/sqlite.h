@@ -21,9 +21,10 @@ class Statement;
 
 class Database {
  public:
-  enum class Mode { OpenExisting, CreateNew };
+  enum class Mode { OpenExisting, CreateNew, InMemory };
 
-  // CreateNew refuses a file that exists already.
+  // CreateNew refuses a file that exists already; InMemory makes a database
+  // of no file (the path only names it).
   Database(const std::string& path, Mode mode);
 
   void Execute(std::string_view sql);
@@ -82,6 +83,19 @@ class Transaction {
  private:
   Database& db_;
   bool done_ = false;
+};
+
+// Reads in one snapshot of the database, whatever other connections write
+// meanwhile; ends (no change made) when left.
+class ReadTransaction {
+ public:
+  explicit ReadTransaction(Database& db);
+  ~ReadTransaction();
+  ReadTransaction(const ReadTransaction&) = delete;
+  ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+ private:
+  Database& db_;
 };
 
 }  // namespace rally::web
