@@ -1,7 +1,6 @@
 #include "programs/vysledky/run_vysledky.h"
 
 #include <algorithm>
-#include <map>
 #include <ostream>
 #include <set>
 
@@ -16,6 +15,7 @@
 #include "rally/map/map_shape.h"
 #include "rally/map/too_many_stations.h"
 #include "rally/results/run_files.h"
+#include "rally/results/scoring_run.h"
 #include "rally/routes/printable_text.h"
 #include "rally/routes/route_file.h"
 #include "rally/scoring/participant.h"
@@ -34,22 +34,6 @@ constexpr RuntimeErrorPlace kPlaceMemory{kModule, 0x0002};
 constexpr std::string_view kProgram = "vysledky: ";
 constexpr std::string_view kNothingWritten =
     "nic jsem nezapsal; dřívější výstupy zůstávají, jak byly.";
-
-struct ReadRoute {
-  std::string File;
-  routes::RouteFileResult Result;
-};
-
-std::string WithoutFolder(const std::string& file) {
-  return routes::PrintableText(file.substr(file.rfind('/') + 1));
-}
-
-// The first error as the standings show it, after the file's name.
-std::string ErrorWithoutFile(const routes::RouteError& error) {
-  if (error.Line == 0) return error.Message;
-  return "řádek " + std::to_string(error.Line) + ", sloupec " + std::to_string(error.Column) +
-         ": " + error.Message;
-}
 
 class Run {
  public:
@@ -76,35 +60,15 @@ class Run {
     const RouteSources sources = FindRouteFiles(options_.Routes, inputs_);
     inputs_.Add(options_.MapFile);
     const routes::StationIndex index(map.Table);
-    std::vector<ReadRoute> reads;
+    std::vector<results::ReadRoute> reads;
     for (const std::string& file : sources.Files)
       reads.push_back({file, routes::ReadRouteFile(file, index, options_.RouteEncoding)});
     if (!EverythingRead(sources, reads)) return kSomethingFailed;
 
-    std::vector<scoring::ScoredParticipant> participants;
-    std::vector<standings::UnscoredParticipant> unscored;
-    std::map<std::string, std::string> reportOwners;  // report name's key -> route file
-    for (const ReadRoute& read : reads) {
-      if (!read.Result.Route) {
-        for (const routes::RouteError& error : read.Result.Errors) Fail(error.Text());
-        unscored.push_back({read.Result.Name, WithoutFolder(read.File),
-                            ErrorWithoutFile(read.Result.Errors.front())});
-        continue;
-      }
-      const std::string report = results::RideReportName(read.File);
-      const auto [owner, fresh] = reportOwners.emplace(ReportNameKey(report), read.File);
-      if (!fresh) {
-        const std::string clash = "Zápis jízd " + routes::PrintableText(report) +
-                                  " už patří trase " + routes::PrintableText(owner->second) +
-                                  "; přejmenujte jednu z tras.";
-        Fail(routes::PrintableText(read.File) + ": " + clash);
-        unscored.push_back({read.Result.Route->Name, WithoutFolder(read.File), clash});
-        continue;
-      }
-      participants.push_back(scoring::ScoreRoute(*read.Result.Route, map.Table));
-      participants.back().ReportName = report;
-    }
-
+    const results::ScoringRun run = results::ScoreReadRoutes(reads, map.Table);
+    for (const std::string& fault : run.Faults) Fail(fault);
+    const std::vector<scoring::ScoredParticipant>& participants = run.Participants;
+    const std::vector<standings::UnscoredParticipant>& unscored = run.Unscored;
     WriteOutputs(participants, unscored, map.Table);
     out_ << standings::StandingsText(standings::RankParticipants(participants), unscored);
     out_.flush();
@@ -127,10 +91,10 @@ class Run {
   // Standings of fewer participants than were sent must never replace the
   // published ones: a folder or file that cannot be read, or no route in
   // anything read, and nothing is written.
-  bool EverythingRead(const RouteSources& sources, const std::vector<ReadRoute>& reads) {
+  bool EverythingRead(const RouteSources& sources, const std::vector<results::ReadRoute>& reads) {
     bool allRead = sources.Errors.empty();
     for (const std::string& error : sources.Errors) Fail(error);
-    for (const ReadRoute& read : reads) {
+    for (const results::ReadRoute& read : reads) {
       if (read.Result.Read) continue;
       for (const routes::RouteError& error : read.Result.Errors) Fail(error.Text());
       allRead = false;
@@ -139,11 +103,11 @@ class Run {
       Fail(std::string(kNothingWritten));
       return false;
     }
-    const bool anyRoute = std::any_of(reads.begin(), reads.end(), [](const ReadRoute& read) {
-      return read.Result.HoldsRouteLines;
-    });
+    const bool anyRoute =
+        std::any_of(reads.begin(), reads.end(),
+                    [](const results::ReadRoute& read) { return read.Result.HoldsRouteLines; });
     if (anyRoute) return true;
-    for (const ReadRoute& read : reads)
+    for (const results::ReadRoute& read : reads)
       Fail(routes::PrintableText(read.File) +
            ": V souboru není žádná trasa (řádky Jméno:, Start:, Os:, Sp:, R:).");
     Fail("nenašel jsem žádnou trasu; " + std::string(kNothingWritten));

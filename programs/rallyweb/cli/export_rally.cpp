@@ -59,8 +59,7 @@ int ExportRally(const ExportOptions& options, std::ostream& out, std::ostream& e
     err << "rallyweb: " << failure << "; nic nebylo zapsáno.\n";
     return kExitFailure;
   }
-  for (const routes::RouteError& error : results.Errors)
-    err << "rallyweb: " << error.Text() << '\n';
+  for (const std::string& fault : results.Faults) err << "rallyweb: " << fault << '\n';
   out << "Do složky " << routes::PrintableText(options.OutputFolder)
       << " zapsáno tras: " << routeCount << " (ohodnoceno " << results.Scored << ", s chybou "
       << routeCount - results.Scored << "), s mapou, zápisy jízd a výsledky.\n";

@@ -4,8 +4,8 @@
 
 #include "programs/rallyweb/office_ops/route_file_names.h"
 #include "rally/results/run_files.h"
+#include "rally/results/scoring_run.h"
 #include "rally/routes/route_syntax.h"
-#include "rally/scoring/score_route.h"
 #include "rally/standings/standings_csv.h"
 
 namespace rally::web {
@@ -33,26 +33,22 @@ std::vector<NamedFile> RouteFiles(const std::vector<std::string>& routeTexts) {
 
 ResultFiles ScoreRouteFiles(const std::vector<NamedFile>& routeFiles, const StationTable& map,
                             const std::string& mapName) {
-  ResultFiles result;
   const routes::StationIndex index(map);
-  std::vector<scoring::ScoredParticipant> participants;
-  for (const NamedFile& file : routeFiles) {
-    routes::RouteFileResult read = routes::ParseRouteText(file.Bytes, file.Name, index);
-    if (!read.Route) {
-      result.Errors.insert(result.Errors.end(), read.Errors.begin(), read.Errors.end());
-      continue;
-    }
-    participants.push_back(scoring::ScoreRoute(*read.Route, map));
-    participants.back().ReportName = results::RideReportName(file.Name);
-  }
-  for (const scoring::ScoredParticipant& participant : participants)
+  std::vector<results::ReadRoute> reads;
+  for (const NamedFile& file : routeFiles)
+    reads.push_back({file.Name, routes::ParseRouteText(file.Bytes, file.Name, index)});
+  const results::ScoringRun run = results::ScoreReadRoutes(reads, map);
+  ResultFiles result;
+  for (const scoring::ScoredParticipant& participant : run.Participants)
     result.Files.push_back({participant.ReportName, participant.RideReport});
-  const std::vector<standings::StandingsPlace> places = standings::RankParticipants(participants);
+  const std::vector<standings::StandingsPlace> places =
+      standings::RankParticipants(run.Participants);
   result.Files.push_back(
-      {std::string(results::kStandingsCsvName), standings::StandingsCsv(places)});
-  result.Files.push_back(
-      {std::string(results::kStandingsHtmlName), results::StandingsPage(places, map, mapName)});
-  result.Scored = participants.size();
+      {std::string(results::kStandingsCsvName), standings::StandingsCsv(places, run.Unscored)});
+  result.Files.push_back({std::string(results::kStandingsHtmlName),
+                          results::StandingsPage(places, map, mapName, run.Unscored)});
+  result.Scored = run.Participants.size();
+  result.Faults = run.Faults;
   return result;
 }
 

@@ -26,7 +26,7 @@ std::vector<NamedFile> RouteFiles(const std::vector<std::string>& routeTexts);
 struct ResultFiles {
   std::vector<NamedFile> Files;  // the ride reports in the order of the routes, the CSV, the page
   std::size_t Scored = 0;
-  std::vector<routes::RouteError> Errors;  // of the routes left out, each naming its file
+  std::vector<std::string> Faults;  // of the routes left out, each naming its file
 };
 
 // The routes scored in their order, as vysledky scores route files on the

@@ -89,7 +89,8 @@ TEST_F(OfficeOpsServerTest, VysledkyScoresTheExportToTheSameFiles) {
   ASSERT_EQ(mkdir(again.c_str(), 0755), 0);
   const auto vysledky = RunToEnd(VYSLEDKY_PATH, {out + "/sample.map", out, "-o", again});
   EXPECT_EQ(vysledky.Status, 1) << vysledky.Output;  // two routes with errors
-  const std::vector<std::string> written = FolderEntries(again);
+  std::vector<std::string> written = FolderEntries(again);
+  std::erase_if(written, [](const std::string& name) { return name.starts_with('.'); });
   std::vector<std::string> results;
   std::copy_if(files.begin(), files.end(), std::back_inserter(results),
                [](const std::string& f) { return !f.ends_with(".trasa") && f != "sample.map"; });
