@@ -136,4 +136,34 @@ std::vector<int> ScoredRideOfEach(const RouteForm& form, const RouteCheck& check
   return scored;
 }
 
+std::vector<std::vector<FormStep>> StepsOfEach(const RouteForm& form, const RouteCheck& check) {
+  std::vector<std::vector<FormStep>> steps(form.Rides.size());
+  if (form.UsesText()) return steps;
+  const std::string text = form.RouteText();
+  std::vector<routes::RouteError> ignored;
+  const routes::RouteSyntax syntax = routes::ReadRouteSyntax(text, ignored);
+  const auto faulty = [&check](const routes::PlacedText& entry) {
+    for (const routes::RouteError& error : check.Errors)
+      if (error.Line == entry.Line && error.Column == entry.Column()) return true;
+    return false;
+  };
+  std::size_t ride = 0;
+  bool afterFault = false;
+  for (const routes::RideSyntax& written : syntax.Rides) {
+    while (ride < form.Rides.size() && Blank(form.Rides[ride].Stations)) ++ride;
+    if (ride == form.Rides.size()) break;
+    for (const routes::PlacedText& entry : written.Entries) {
+      FormStep step{std::string(entry.Text), FormStep::Found::Linked};
+      if (faulty(entry))
+        step.State = FormStep::Found::Fault;
+      else if (afterFault)
+        step.State = FormStep::Found::Unchecked;
+      afterFault = step.State == FormStep::Found::Fault;
+      steps[ride].push_back(std::move(step));
+    }
+    ++ride;
+  }
+  return steps;
+}
+
 }  // namespace rally::web

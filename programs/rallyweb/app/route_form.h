@@ -45,6 +45,18 @@ struct FormErrors {
 // `check` must be of form.RouteText(); adds the e-mail's fault.
 FormErrors ErrorsOfForm(const RouteForm& form, const RouteCheck& check);
 
+// One station written in a ride's field, and what the check found of the
+// step to it from the station before.
+struct FormStep {
+  enum class Found { Linked, Fault, Unchecked };
+  std::string Text;  // as written
+  Found State = Found::Linked;
+};
+
+// The steps of each ride of the form; `check` must be of form.RouteText().
+// A step after a faulty one is unchecked: the way to it is not known.
+std::vector<std::vector<FormStep>> StepsOfEach(const RouteForm& form, const RouteCheck& check);
+
 // For each ride of the form, the index of its scored ride, or -1 when it
 // has no stations or is not scored (it comes after an error).
 std::vector<int> ScoredRideOfEach(const RouteForm& form, const RouteCheck& check);

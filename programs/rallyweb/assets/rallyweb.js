@@ -51,6 +51,17 @@
     else field.removeAttribute("aria-invalid");
   }
 
+  const stepMarks = { spojeno: "✓", chyba: "✗", "neověřeno": "?" };
+  const stepWords = { spojeno: "spoj existuje", chyba: "chyba", "neověřeno": "spoj neověřen" };
+
+  function stepItem(step) {
+    const item = element("li", `${stepMarks[step.state]} ${step.text}`);
+    item.className = step.state === "neověřeno" ? "neovereno" : step.state;
+    item.title = stepWords[step.state];
+    item.setAttribute("aria-label", `${step.text}: ${stepWords[step.state]}`);
+    return item;
+  }
+
   function rideText(ride) {
     if (!ride) return "";
     return `${ride.class}: ${ride.km} km, započteno ${ride.counted_km} km, ${ride.points} b.`;
@@ -96,6 +107,8 @@
       setErrors(`stanice-${k + 1}-chyby`, fields.jizdy[k]);
       const line = document.getElementById(`stanice-${k + 1}-body`);
       if (line) line.textContent = rideText(answer.rides[k]);
+      const steps = document.getElementById(`stanice-${k + 1}-kroky`);
+      if (steps) steps.replaceChildren(...(answer.steps[k] || []).map(stepItem));
     });
     const report = element("pre", answer.score.report.join("\n"));
     report.className = "zapis";
@@ -121,6 +134,7 @@
     }
     const stations = set.querySelector("input[name=stanice]");
     stations.setAttribute("aria-describedby", `stanice-${n}-chyby stanice-${n}-body`);
+    set.querySelector("ol.kroky").setAttribute("aria-label", `Úseky jízdy ${n}`);
   }
 
   document.getElementById("pridat").addEventListener("click", (event) => {
@@ -135,6 +149,7 @@
     added.querySelector("select").value = last.querySelector("select").value;
     for (const list of added.querySelectorAll("ul.chyby, ul.navrhy")) list.replaceChildren();
     added.querySelector("p.body-jizdy").textContent = "";
+    added.querySelector("ol.kroky").replaceChildren();
     rides.append(added);
     connectStationField(stations);
     stations.focus();
@@ -219,7 +234,6 @@
     field.setAttribute("aria-expanded", String(answer.stations.length > 0));
   }
 
-  let serial = 0;
   function connectStationField(field) {
     const list = field.parentElement.querySelector("ul.navrhy") || element("ul");
     list.className = "navrhy";
@@ -237,7 +251,7 @@
     let timer = 0;
     field.addEventListener("input", () => {
       clearTimeout(timer);
-      timer = setTimeout(() => suggest(field), 120 + (serial++ % 1));
+      timer = setTimeout(() => suggest(field), 120);
     });
     field.addEventListener("blur", () => closeSuggestions(field));
     field.addEventListener("keydown", (event) => {

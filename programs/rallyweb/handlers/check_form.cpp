@@ -38,6 +38,16 @@ Response CheckEntryForm(RallyService& service, const Request& request) {
   nlohmann::json rides = nlohmann::json::array();
   for (const int index : ScoredRideOfEach(form, check))
     rides.push_back(index < 0 ? nlohmann::json(nullptr) : scored["rides"][index]);
+  nlohmann::json steps = nlohmann::json::array();
+  for (const std::vector<FormStep>& ride : StepsOfEach(form, check)) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const FormStep& step : ride)
+      list.push_back({{"text", step.Text},
+                      {"state", step.State == FormStep::Found::Linked  ? "spojeno"
+                                : step.State == FormStep::Found::Fault ? "chyba"
+                                                                       : "neověřeno"}});
+    steps.push_back(std::move(list));
+  }
   return Response::Json(200, {{"fields",
                                {{"jmeno", errors.Name},
                                 {"email", errors.Email},
@@ -46,6 +56,7 @@ Response CheckEntryForm(RallyService& service, const Request& request) {
                                 {"formular", errors.General},
                                 {"jizdy", errors.Rides}}},
                               {"rides", std::move(rides)},
+                              {"steps", std::move(steps)},
                               {"score", scored},
                               {"picture", RoutePicture(check, service.Map())}});
 }

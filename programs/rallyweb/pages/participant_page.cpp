@@ -47,7 +47,8 @@ std::string RideFields(std::size_t k, const FormRide& ride,
          "-chyby stanice-" + n + "-body\"" + Invalid(errors) +
          ">\n<p class=\"napoveda\">Stanice, do kterých jízda dojede, oddělené čárkou.</p>\n" +
          ErrorList("stanice-" + n + "-chyby", errors) + "<p class=\"body-jizdy\" id=\"stanice-" +
-         n + "-body\" aria-live=\"polite\"></p>\n</div>\n</fieldset>\n";
+         n + "-body\" aria-live=\"polite\"></p>\n<ol class=\"kroky\" id=\"stanice-" + n +
+         "-kroky\" aria-label=\"Úseky jízdy " + n + "\"></ol>\n</div>\n</fieldset>\n";
 }
 
 std::string FormHtml(const ParticipantPage& page) {
@@ -104,12 +105,16 @@ std::string ParticipantPageHtml(const ParticipantPage& page, const RallySettings
             Html(page.PrivateLink) +
             "</a></p>\n<p class=\"upozorneni\">Tento odkaz je jediná cesta zpět k vaší trase: "
             "uložte si ho a nikomu ho nedávejte. Do uzávěrky na něm trasu uvidíte a změníte.</p>\n";
-  if (page.Check)
-    body += "<section id=\"bodovani\" aria-live=\"polite\">\n" + RidesTableHtml(*page.Check, map) +
-            RideReportHtml(*page.Check) + "</section>\n";
-  else
-    body += "<section id=\"bodovani\" aria-live=\"polite\"></section>\n";
+  // The receipt shows the scoring first; while a route is typed it stays
+  // below the form, so that the fields do not move as it changes.
+  const std::string scoring =
+      "<section id=\"bodovani\" aria-live=\"polite\">\n" +
+      (page.Check ? RidesTableHtml(*page.Check, map) + RideReportHtml(*page.Check) : "") +
+      "</section>\n";
+  const bool receipt = !page.PrivateLink.empty();
+  if (receipt) body += scoring;
   if (!page.Closed) body += FormHtml(page);
+  if (!receipt) body += scoring;
   body +=
       "<section id=\"mapa-trasy\" aria-label=\"Trasa na mapě\">" + page.Picture + "</section>\n";
   body += "</main>\n";

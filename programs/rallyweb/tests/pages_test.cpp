@@ -208,6 +208,17 @@ TEST_F(PagesTest, TheLiveCheckGivesEachFieldItsErrorsAndEachRideItsPoints) {
   EXPECT_EQ(body["rides"][2], nullptr);
   EXPECT_EQ(body["score"]["points"], 198);
   EXPECT_TRUE(body["picture"].get<std::string>().starts_with("<svg"));
+  // Each step: linked, faulty, or after a fault and so not known.
+  const json all = json::parse(Call("POST", "/api/check",
+                                    "start=Praha&vlak=Os&stanice=%C3%9Avaly%2C+Brno%2C+3%2C+4"
+                                    "&vlak=R&stanice=&vlak=R&stanice=1")
+                                   .Body)["steps"];
+  EXPECT_EQ(all, json::parse(R"([[{"text": "Úvaly", "state": "spojeno"},
+                                   {"text": "Brno", "state": "chyba"},
+                                   {"text": "3", "state": "neověřeno"},
+                                   {"text": "4", "state": "spojeno"}],
+                                  [],
+                                  [{"text": "1", "state": "chyba"}]])"));
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ test("a route typed with the keyboard is scored live, sent and changed", async (
   const expected = String(vysledkyPoints(firstRoute));
   await page.locator("#celkem-bodu", { hasText: expected }).waitFor();
   assert.match(await first.locator(".body-jizdy").textContent(), /^Os: 62 km/);
+  // Each step shown with whether its link exists.
+  await first.getByLabel("Úvaly: spoj existuje").waitFor();
+  assert.equal(await first.locator("ol.kroky li.spojeno").count(), 4);
 
   await page.getByRole("button", { name: "Odeslat trasu" }).click();
   await page.getByRole("heading", { name: "Trasa přijata" }).waitFor();
