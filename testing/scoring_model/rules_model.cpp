@@ -173,6 +173,12 @@ std::string RulesModel::ScreenTotalsLine(std::int64_t bonus) const {
          std::string("Celkem bodů: "_kam) + std::to_string(Points() + bonus);
 }
 
+std::string RulesModel::ScreenOpenRideRow() const {
+  if (OpenEmpty()) return "";
+  return Left(Name(legs_[closed_].From), 20) + "  -  " + Left(Name(current_), 20) +
+         std::string(7, ' ') + KmText(OpenKm(), OpenCounted());
+}
+
 std::string RulesModel::ReportBytes() const {
   std::string out;
   for (const ModelRide& ride : Rides()) {

@@ -61,6 +61,9 @@ class RulesModel {
   // running total only on the latest.
   std::vector<std::string> ScreenRideLines() const;
   std::string ScreenTotalsLine(std::int64_t bonus) const;
+  // The open ride's row: its first station, the station reached and its
+  // kilometre text; empty while the open ride is.
+  std::string ScreenOpenRideRow() const;
   std::string ReportBytes() const;
 
  private:

@@ -28,6 +28,8 @@ StreamScreen::StreamScreen(std::string_view utf8) {
     } else if (utf8[0] == '\r') {
       column_ = 0;
       utf8.remove_prefix(1);
+    } else if (utf8[0] == '\a') {  // the bell of a refused step
+      utf8.remove_prefix(1);
     } else if (utf8[0] == '\n') {
       if (++row_ == rows_.size()) rows_.emplace_back();
       utf8.remove_prefix(1);

@@ -1,8 +1,8 @@
 // karot's terminal output replayed onto rows that never scroll away: every
 // row the run wrote, in order, as it stood at the end (a row written again,
 // as a re-classed ride line is, shows its last text). It knows what the
-// terminal console sends: text, CR, LF, column moves, the row above, and a
-// clear, which starts a fresh page below the rows so far.
+// terminal console sends: text, CR, LF, the bell, column moves, the row
+// above, and a clear, which starts a fresh page below the rows so far.
 #pragma once
 
 #include <string>

@@ -326,9 +326,10 @@ std::optional<ParticipantScript> RandomParticipant(Rng& rng, const StationTable&
   for (std::size_t n = 0; model.Legs().empty() && n < 50; ++n)
     act(RandomStep(rng, t, model.Current()));
   if (model.Legs().empty()) return std::nullopt;
-  if (!model.OpenEmpty()) act(RandomClose(rng));
+  // A dropped participant may leave an open ride behind.
   p.Finished = !Chance(rng, 0.1);
-  const std::array<std::int64_t, 5> kBonuses = {0, 10, -25, 40000, -33000};
+  if (p.Finished && !model.OpenEmpty()) act(RandomClose(rng));
+  const std::array<std::int64_t, 7> kBonuses = {0, 10, -25, 40000, -33000, 2147483647, -2147483648};
   p.Bonus = Chance(rng, 0.8) ? static_cast<std::int64_t>(Pick(rng, 300)) - 100
                              : kBonuses[Pick(rng, kBonuses.size())];
   return p;
