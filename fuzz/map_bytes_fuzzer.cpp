@@ -1,0 +1,90 @@
+// A map file's bytes decoded, checked both ways the programs check it, and,
+// when small, placed and drawn with a route over it. The route, the title
+// and the picture's id prefix come from the map's own bytes, so that every
+// input is a map file and any map file is a seed.
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "common/kamenicky.h"
+#include "fuzz/fuzz_checks.h"
+#include "rally/drawing/map_drawing.h"
+#include "rally/map/map_file.h"
+#include "rally/map_checks/fault_text.h"
+#include "rally/map_checks/map_check.h"
+#include "rally/map_checks/map_for_check.h"
+
+namespace {
+
+using namespace rally;
+
+// Placement solves a system over the stations: small maps keep a run quick.
+constexpr std::size_t kMostDrawnStations = 64;
+
+// Station 1's links followed slot by slot, then every number the last
+// record's links name, the map's own or not.
+mapdraw::RouteToDraw RouteOf(const StationTable& table) {
+  mapdraw::RouteToDraw route;
+  route.Name = KamenickyToUtf8(table.Records[table.StationCount].Name());
+  for (char& c : route.Name)
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  mapdraw::RideToDraw& walk = route.Rides.emplace_back();
+  std::uint16_t at = 1;
+  walk.Stations.push_back(at);
+  for (std::size_t step = 0; step < 3 * kDirectionCount && table.Holds(at); ++step) {
+    at = table.Records[at].Links[step % kDirectionCount].Neighbour;
+    walk.Stations.push_back(at);
+  }
+  mapdraw::RideToDraw& named = route.Rides.emplace_back();
+  named.Class = static_cast<scoring::TrainKind>(table.StationCount % 3);
+  for (const StationLink& link : table.Records[table.StationCount].Links)
+    named.Stations.push_back(link.Neighbour);
+  return route;
+}
+
+void CheckDrawing(const StationTable& table) {
+  mapdraw::DrawOptions options;
+  options.Form = table.StationCount % 2 ? mapdraw::SvgForm::Inline : mapdraw::SvgForm::File;
+  options.IdPrefix = std::string(table.Records[1].Abbreviation());
+  options.Title = std::string(table.Records[1].Name());
+  const mapdraw::MapDrawing drawing = mapdraw::DrawMap(table, {RouteOf(table)}, options);
+  if (const auto fault = fuzz::XmlFault(drawing.Svg))
+    fuzz::Require(false, "the picture is well-formed XML", *fault);
+  const std::string report = FaultReport(drawing.Faults, table);
+  fuzz::Require(fuzz::IsPlainUtf8(report), "the fault report is printable", report);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const MapLoadResult decoded = DecodeMap(bytes, 0);
+  if (decoded.Status != MapLoadStatus::Loaded) return 0;
+  const StationTable& table = decoded.Table;
+  const std::size_t whole = size / kStationRecordSize * kStationRecordSize;
+  const std::vector<unsigned char> encoded = EncodeMap(table, table.StationCount);
+  fuzz::Require(std::string_view(reinterpret_cast<const char*>(encoded.data()), encoded.size()) ==
+                    bytes.substr(0, whole),
+                "a map comes back byte for byte");
+
+  // mapcheck reads records one by one; the drawing checks the decoded table.
+  MapForCheck streamed;
+  streamed.Expect(table.StationCount);
+  for (std::size_t k = 0; k < table.StationCount; ++k) {
+    StationRecordBytes record;
+    std::copy_n(data + k * kStationRecordSize, kStationRecordSize, record.begin());
+    streamed.Take(record);
+  }
+  const MapCheckResult checked = CheckLinks(streamed.Links());
+  const MapCheckResult fromTable = CheckMap(table);
+  fuzz::Require(
+      checked.ErrorCount == fromTable.ErrorCount && checked.ListedErrors == fromTable.ListedErrors,
+      "both checks agree");
+  std::ostringstream report;
+  WriteMapCheckReport(checked, streamed, report);
+  fuzz::Require(fuzz::IsPlainUtf8(report.str()), "the check's report is printable", report.str());
+
+  if (table.StationCount >= 1 && table.StationCount <= kMostDrawnStations) CheckDrawing(table);
+  return 0;
+}
