@@ -2,6 +2,8 @@
 // when small, placed and drawn with a route over it. The route, the title
 // and the picture's id prefix come from the map's own bytes, so that every
 // input is a map file and any map file is a seed.
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -21,6 +23,50 @@ using namespace rally;
 
 // Placement solves a system over the stations: small maps keep a run quick.
 constexpr std::size_t kMostDrawnStations = 64;
+// The check's rule as a plain double loop, for maps small enough for it.
+constexpr std::size_t kMostLoopedStations = 150;
+
+// D(i, j): the first distance other than 0 that station i gives station j.
+std::uint8_t Distance(const StationRecord& station, std::size_t j) {
+  for (const StationLink& link : station.Links)
+    if (link.Neighbour == j && link.DistanceKm != 0) return link.DistanceKm;
+  return 0;
+}
+
+// The link pass slot by slot, then every pair i < j.
+std::vector<StationPair> LoopedCheck(const StationTable& table) {
+  std::vector<StationPair> errors;
+  const std::size_t n = table.StationCount;
+  for (std::size_t i = 1; i <= n; ++i) {
+    const auto& links = table.Records[i].Links;
+    for (std::size_t s = 0; s < links.size(); ++s) {
+      if (links[s].Neighbour == 0) continue;
+      std::uint8_t recorded = 0;
+      for (std::size_t t = 0; t < s && recorded == 0; ++t)
+        if (links[t].Neighbour == links[s].Neighbour) recorded = links[t].DistanceKm;
+      if (recorded != 0 && recorded != links[s].DistanceKm)
+        errors.push_back({static_cast<std::uint16_t>(i), links[s].Neighbour});
+    }
+  }
+  for (std::size_t i = 1; i < n; ++i)
+    for (std::size_t j = i + 1; j <= n; ++j)
+      if (Distance(table.Records[i], j) != Distance(table.Records[j], i))
+        errors.push_back({static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)});
+  return errors;
+}
+
+// No coordinate of the picture is a NaN or infinite.
+bool NumbersFinite(std::string_view svg) {
+  for (const std::string_view bad : {"nan", "inf", "NaN", "Inf"}) {
+    for (std::size_t at = svg.find(bad); at != std::string_view::npos; at = svg.find(bad, at + 1)) {
+      const bool wordStart = at == 0 || !std::isalpha(static_cast<unsigned char>(svg[at - 1]));
+      const std::size_t end = at + bad.size();
+      const bool wordEnd = end == svg.size() || !std::isalpha(static_cast<unsigned char>(svg[end]));
+      if (wordStart && wordEnd) return false;
+    }
+  }
+  return true;
+}
 
 // Station 1's links followed slot by slot, then every number the last
 // record's links name, the map's own or not.
@@ -51,6 +97,7 @@ void CheckDrawing(const StationTable& table) {
   const mapdraw::MapDrawing drawing = mapdraw::DrawMap(table, {RouteOf(table)}, options);
   if (const auto fault = fuzz::XmlFault(drawing.Svg))
     fuzz::Require(false, "the picture is well-formed XML", *fault);
+  fuzz::Require(NumbersFinite(drawing.Svg), "the picture's numbers are finite", drawing.Svg);
   const std::string report = FaultReport(drawing.Faults, table);
   fuzz::Require(fuzz::IsPlainUtf8(report), "the fault report is printable", report);
 }
@@ -81,6 +128,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Require(
       checked.ErrorCount == fromTable.ErrorCount && checked.ListedErrors == fromTable.ListedErrors,
       "both checks agree");
+  if (table.StationCount <= kMostLoopedStations) {
+    const std::vector<StationPair> looped = LoopedCheck(table);
+    fuzz::Require(checked.ErrorCount == looped.size(), "the check counts as the double loop");
+    const std::size_t listed = std::min(looped.size(), kListedErrorMax);
+    fuzz::Require(std::equal(looped.begin(), looped.begin() + listed, checked.ListedErrors.begin(),
+                             checked.ListedErrors.end()),
+                  "the check lists as the double loop");
+  }
   std::ostringstream report;
   WriteMapCheckReport(checked, streamed, report);
   fuzz::Require(fuzz::IsPlainUtf8(report.str()), "the check's report is printable", report.str());
