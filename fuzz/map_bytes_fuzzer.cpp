@@ -55,14 +55,22 @@ std::vector<StationPair> LoopedCheck(const StationTable& table) {
   return errors;
 }
 
-// No coordinate of the picture is a NaN or infinite.
+// No coordinate of the picture is a NaN or infinite: the values of its
+// geometric attributes hold digits, signs, points, commas, blanks and path
+// or transform words, never "nan" or "inf".
 bool NumbersFinite(std::string_view svg) {
-  for (const std::string_view bad : {"nan", "inf", "NaN", "Inf"}) {
-    for (std::size_t at = svg.find(bad); at != std::string_view::npos; at = svg.find(bad, at + 1)) {
-      const bool wordStart = at == 0 || !std::isalpha(static_cast<unsigned char>(svg[at - 1]));
-      const std::size_t end = at + bad.size();
-      const bool wordEnd = end == svg.size() || !std::isalpha(static_cast<unsigned char>(svg[end]));
-      if (wordStart && wordEnd) return false;
+  static const std::vector<std::string> kGeometric = {
+      " x=\"",      " y=\"",  " x1=\"",        " y1=\"",       " x2=\"",     " y2=\"",
+      " cx=\"",     " cy=\"", " r=\"",         " width=\"",    " height=\"", " viewBox=\"",
+      " points=\"", " d=\"",  " transform=\"", " font-size=\""};
+  for (const std::string& attribute : kGeometric) {
+    for (std::size_t at = svg.find(attribute); at != std::string_view::npos;
+         at = svg.find(attribute, at + 1)) {
+      const std::size_t begin = at + attribute.size();
+      std::string value(svg.substr(begin, svg.find('"', begin) - begin));
+      for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (value.find("nan") != std::string::npos || value.find("inf") != std::string::npos)
+        return false;
     }
   }
   return true;
