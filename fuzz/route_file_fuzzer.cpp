@@ -2,10 +2,12 @@
 // stands before the first error scored as the web service does.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "fuzz/fuzz_checks.h"
@@ -50,10 +52,37 @@ void CheckLegs(const routes::ParticipantRoute& route, const StationTable& map) {
   fuzz::Require(legs <= routes::kMaxRouteLegs, "at most the legs a route may have");
 }
 
+// The scorer's rules told plainly: a stretch travelled before, either way,
+// counts 0 km; a ride earns its counted km times 6 (Os), 5 (Sp) or 4 (R).
+void CheckRides(const routes::ParticipantRoute& route, const StationTable& map,
+                const scoring::ScoredParticipant& scored) {
+  fuzz::Require(scored.Rides.size() == route.Rides.size(), "a scored ride a ride");
+  std::set<std::pair<std::uint16_t, std::uint16_t>> travelled;
+  for (std::size_t r = 0; r < route.Rides.size(); ++r) {
+    const routes::RouteRide& ride = route.Rides[r];
+    std::uint32_t km = 0, counted = 0;
+    for (std::size_t k = 0; k < ride.Directions.size(); ++k) {
+      const std::uint8_t legKm = map.Records[ride.Stations[k]].Link(ride.Directions[k]).DistanceKm;
+      km += legKm;
+      const auto stretch = std::minmax(ride.Stations[k], ride.Stations[k + 1]);
+      if (travelled.insert(stretch).second) counted += legKm;
+    }
+    const std::int64_t perKm = ride.Train == scoring::TrainKind::Stopping   ? 6
+                               : ride.Train == scoring::TrainKind::SemiFast ? 5
+                                                                            : 4;
+    const scoring::ScoredRide& got = scored.Rides[r];
+    fuzz::Require(got.Km == km && got.CountedKm == counted && got.Points == counted * perKm,
+                  "a ride scores by the rules");
+    fuzz::Require(got.Stations == ride.Stations && got.Train == ride.Train,
+                  "a scored ride is the ride read");
+  }
+}
+
 void CheckScore(const routes::ParticipantRoute& route, const StationTable& map) {
   CheckLegs(route, map);
   if (route.StartStation == 0) return;
   const scoring::ScoredParticipant scored = scoring::ScoreRoute(route, map);
+  CheckRides(route, map, scored);
   std::int64_t km = 0, counted = 0, points = 0;
   for (const scoring::ScoredRide& ride : scored.Rides) {
     fuzz::Require(ride.CountedKm <= ride.Km, "counted km within a ride's km");
