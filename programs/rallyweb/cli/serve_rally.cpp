@@ -68,6 +68,7 @@ int ServeRally(const ServeOptions& options, std::ostream& out, std::ostream& err
     const sigset_t signals = StopSignals();
     int received = 0;
     sigwait(&signals, &received);
+    out << "rallyweb: končím; dokončuji rozpracované požadavky." << std::endl;
     server.Stop();
     out << "rallyweb: ukončeno." << std::endl;
   } catch (const StoreError& error) {

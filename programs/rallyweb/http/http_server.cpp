@@ -81,8 +81,14 @@ const char* StatusText(int status) {
 
 // libmicrohttpd's callbacks, which reach the server's members.
 struct ServerCallbacks {
+  // A request is in flight from its first line to its end, so that a stop
+  // lets one still being sent finish too.
   static void* UriLogged(void* cls, const char* uri, MHD_Connection*) {
-    static_cast<void>(cls);
+    HttpServer& server = *static_cast<HttpServer*>(cls);
+    {
+      const std::lock_guard lock(server.mutex_);
+      ++server.inFlight_;
+    }
     auto* arriving = new Arriving;
     arriving->UrlBytes = uri ? std::strlen(uri) : 0;
     return arriving;
@@ -157,10 +163,6 @@ struct ServerCallbacks {
     request.ClientAddress =
         server.options_.BehindProxy ? ForwardedAddress(request) : ConnectionAddress(connection);
     if (request.ClientAddress.empty()) request.ClientAddress = ConnectionAddress(connection);
-    {
-      const std::lock_guard lock(server.mutex_);
-      ++server.inFlight_;
-    }
     Response response;
     try {
       response = server.router_.Dispatch(std::move(request));
@@ -168,21 +170,20 @@ struct ServerCallbacks {
       std::cerr << "rallyweb: " << error.what() << '\n';
       response = Response::Text(500, "Vnitřní chyba serveru; zkuste to prosím znovu.\n");
     }
-    const MHD_Result queued = Queue(connection, std::move(response));
+    return Queue(connection, std::move(response));
+  }
+
+  static void Completed(void* cls, MHD_Connection* connection, void** context,
+                        MHD_RequestTerminationCode) {
+    HttpServer& server = *static_cast<HttpServer*>(cls);
+    delete static_cast<Arriving*>(*context);
+    *context = nullptr;
+    server.deadlines_.RequestDone(connection, ConnectionDeadlines::Clock::now());
     {
       const std::lock_guard lock(server.mutex_);
       --server.inFlight_;
     }
     server.drained_.notify_all();
-    return queued;
-  }
-
-  static void Completed(void* cls, MHD_Connection* connection, void** context,
-                        MHD_RequestTerminationCode) {
-    delete static_cast<Arriving*>(*context);
-    *context = nullptr;
-    static_cast<HttpServer*>(cls)->deadlines_.RequestDone(connection,
-                                                          ConnectionDeadlines::Clock::now());
   }
 
   static void Connection(void* cls, MHD_Connection* connection, void**,

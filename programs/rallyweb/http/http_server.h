@@ -54,8 +54,9 @@ class HttpServer {
   // The address listened on, with the port the system chose for port 0.
   const std::string& Address() const { return address_; }
 
-  // Takes no new connections, lets the requests in flight finish (a few
-  // seconds at most), then closes every connection.
+  // Takes no new connections, lets the requests in flight finish, those
+  // still being sent included (5 seconds at most), then closes every
+  // connection.
   void Stop();
 
  private:

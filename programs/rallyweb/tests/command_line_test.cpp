@@ -76,8 +76,18 @@ TEST_F(CommandLineTest, ServeEndsCleanlyOnSigterm) {
   ServerProcess server(RALLYWEB_PATH, {"serve", dir_.File("jaro"), "--listen", "127.0.0.1:0"});
   ASSERT_NE(server.Port(), 0) << server.Output();
   EXPECT_EQ(Fetch(server.Port(), "GET", "/").Status, 200);
+  // A request half sent when the signal comes is finished and answered.
+  const std::string route = "Jméno: A\nStart: Praha hl. n.\nOs: Úvaly\n";
+  testing::TestConnection sending("127.0.0.1", server.Port());
+  sending.Send("POST /api/score HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: " +
+               std::to_string(route.size()) + "\r\n\r\n" + route.substr(0, 10));
+  server.Signal(SIGTERM);
+  ASSERT_TRUE(server.WaitForOutput("končím")) << server.Output();
+  sending.Send(route.substr(10));
+  EXPECT_EQ(sending.Read().Status, 200);
   EXPECT_EQ(server.Stop(SIGTERM), 0);
   EXPECT_NE(server.Output().find("ukončeno"), std::string::npos);
+  EXPECT_EQ(Fetch(server.Port(), "GET", "/").Status, 0) << "nothing listens any more";
   // The address is taken: a second server says so.
   ServerProcess first(RALLYWEB_PATH, {"serve", dir_.File("jaro"), "--listen", "127.0.0.1:0"});
   const auto busy = RunToEnd(RALLYWEB_PATH, {"serve", dir_.File("jaro"), "--listen",

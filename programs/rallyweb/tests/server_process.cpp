@@ -70,6 +70,18 @@ ServerProcess::ServerProcess(const std::string& program, const std::vector<std::
   }
 }
 
+void ServerProcess::Signal(int signal) {
+  if (pid_ > 0) kill(pid_, signal);
+}
+
+bool ServerProcess::WaitForOutput(const std::string& text) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (output_.find(text) == std::string::npos) {
+    if (std::chrono::steady_clock::now() >= until || !ReadFor(out_, output_, 100)) return false;
+  }
+  return true;
+}
+
 int ServerProcess::Stop(int signal) {
   if (pid_ < 0) return -1;
   kill(pid_, signal);

@@ -22,6 +22,11 @@ class ServerProcess {
   // Everything it printed so far.
   const std::string& Output() const { return output_; }
 
+  // Sends the signal and returns at once.
+  void Signal(int signal);
+  // Waits (10 s at most) until the output holds `text`.
+  bool WaitForOutput(const std::string& text);
+
   // Sends the signal and waits for the end; gives the exit status, or 128 +
   // the signal that ended it.
   int Stop(int signal);
