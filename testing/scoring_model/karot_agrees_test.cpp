@@ -1,6 +1,8 @@
 // The real karot, its keys piped in, against the model: each participant's
 // ride lines and totals line as the screen shows them at the end, and the
 // ride report file it writes. One run a map scores all its participants.
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "common/kamenicky.h"
@@ -46,7 +48,7 @@ bool IsRideLine(const StreamScreen& screen, std::size_t row) {
 
 // What each participant's rows show: from one start prompt to the next.
 struct Shown {
-  std::vector<std::string> RideLines;
+  std::vector<std::size_t> RideRows;
   std::vector<std::string> TotalsLines;
   std::string LastRow;  // the row on which the next participant was asked for
 };
@@ -62,25 +64,34 @@ std::vector<Shown> ShownParticipants(const StreamScreen& screen) {
       shown.emplace_back();
     }
     if (shown.empty()) continue;
-    if (IsRideLine(screen, row)) shown.back().RideLines.push_back(text);
+    if (IsRideLine(screen, row)) shown.back().RideRows.push_back(row);
     if (text.starts_with(totalsStart)) shown.back().TotalsLines.push_back(text);
   }
   return shown;
 }
 
+// The SGR background of a ride line in colour mode, by class: black, blue,
+// red; with /CB every ride is on black.
+constexpr std::array<int, 3> kClassBackground = {40, 44, 41};
+constexpr int kBlack = 40;
+
 TEST(KarotAgreesWithTheModel, OnTheScreenAndInTheRideReport) {
-  bool askBonus = false;
+  std::size_t mapNumber = 0;
   for (const MapCase& mapCase : AllCases()) {
-    askBonus = !askBonus;
-    SCOPED_TRACE(mapCase.Name + (askBonus ? "" : " /B-"));
-    rally::testing::TempDir dir;
-    dir.Write("map.map", rally::testing::MapFileBytes(mapCase.Map));
+    // Each map in turn without and with /B- and /CB.
+    const bool askBonus = mapNumber % 2 == 0, colourMode = mapNumber / 2 % 2 == 0;
+    ++mapNumber;
     std::vector<std::string> args = {"map.map"};
     if (!askBonus) args.push_back("/B-");
+    if (!colourMode) args.push_back("/cb");
+    SCOPED_TRACE(mapCase.Name + (askBonus ? "" : " /B-") + (colourMode ? "" : " /cb"));
+    rally::testing::TempDir dir;
+    dir.Write("map.map", rally::testing::MapFileBytes(mapCase.Map));
     const rally::testing::CommandResult run =
         rally::testing::RunProgram(KAROT_PATH, dir.Path(), KeysOf(mapCase, askBonus), {}, args);
     ASSERT_EQ(run.ExitStatus, 0) << run.Err;
-    const std::vector<Shown> shown = ShownParticipants(StreamScreen(run.Out));
+    const StreamScreen screen(run.Out);
+    const std::vector<Shown> shown = ShownParticipants(screen);
     // The last prompt is the one answered with 0.
     ASSERT_EQ(shown.size(), mapCase.Participants.size() + 1);
     for (std::size_t n = 0; n < mapCase.Participants.size(); ++n) {
@@ -88,9 +99,20 @@ TEST(KarotAgreesWithTheModel, OnTheScreenAndInTheRideReport) {
       const ParticipantScript& p = mapCase.Participants[n];
       const RulesModel model = Replay(mapCase, p);
       const std::vector<std::string> rideLines = model.ScreenRideLines();
-      ASSERT_EQ(shown[n].RideLines.size(), rideLines.size());
-      for (std::size_t k = 0; k < rideLines.size(); ++k)
-        EXPECT_EQ(shown[n].RideLines[k], Utf8Trimmed(rideLines[k])) << "ride " << k + 1;
+      const std::vector<ModelRide> rides = model.Rides();
+      ASSERT_EQ(shown[n].RideRows.size(), rideLines.size());
+      for (std::size_t k = 0; k < rideLines.size(); ++k) {
+        SCOPED_TRACE("ride " + std::to_string(k + 1));
+        const std::size_t row = shown[n].RideRows[k];
+        EXPECT_EQ(screen.Row(row), Utf8Trimmed(rideLines[k]));
+        const int background =
+            colourMode ? kClassBackground.at(static_cast<std::size_t>(rides[k].Class)) : kBlack;
+        // The points are in the class's colour; an earlier ride's total is
+        // blanked in black.
+        EXPECT_EQ(screen.Background(row, 1), background);
+        EXPECT_EQ(screen.Background(row, 68), background);
+        EXPECT_EQ(screen.Background(row, 74), k + 1 == rides.size() ? background : kBlack);
+      }
       const std::string reportFile = dir.File(ReportName(n + 1));
       if (p.Finished) {
         EXPECT_EQ(

@@ -31,7 +31,10 @@ StreamScreen::StreamScreen(std::string_view utf8) {
     } else if (utf8[0] == '\a') {  // the bell of a refused step
       utf8.remove_prefix(1);
     } else if (utf8[0] == '\n') {
-      if (++row_ == rows_.size()) rows_.emplace_back();
+      if (++row_ == rows_.size()) {
+        rows_.emplace_back();
+        backgrounds_.emplace_back();
+      }
       utf8.remove_prefix(1);
     } else {
       const Utf8Char c = DecodeUtf8(utf8);
@@ -43,7 +46,12 @@ StreamScreen::StreamScreen(std::string_view utf8) {
 
 void StreamScreen::Put(char32_t c) {
   std::u32string& row = rows_[row_];
-  if (row.size() <= column_) row.resize(column_ + 1, U' ');
+  std::vector<int>& backgrounds = backgrounds_[row_];
+  if (row.size() <= column_) {
+    row.resize(column_ + 1, U' ');
+    backgrounds.resize(column_ + 1, -1);
+  }
+  backgrounds[column_] = background_;
   row[column_++] = c;
 }
 
@@ -57,14 +65,28 @@ void StreamScreen::Sequence(std::string_view parameters, char final) {
     case 'A':
       row_ = row_ > page_ + n ? row_ - n : page_;
       break;
+    case 'm':
+      Colours(parameters);
+      break;
     case 'J':  // a clear: the rows so far stay, a new page begins
       page_ = rows_.size();
       rows_.emplace_back();
+      backgrounds_.emplace_back();
       row_ = page_;
       column_ = 0;
       break;
-    default:  // colours, the home of the page that follows a clear
+    default:  // the home of the page that follows a clear
       break;
+  }
+}
+
+void StreamScreen::Colours(std::string_view parameters) {
+  while (!parameters.empty()) {
+    const std::size_t end = std::min(parameters.find(';'), parameters.size());
+    const int value = std::atoi(std::string(parameters.substr(0, end)).c_str());
+    if (value == 0 || value == 49) background_ = -1;
+    if (value >= 40 && value <= 47) background_ = value;
+    parameters.remove_prefix(std::min(end + 1, parameters.size()));
   }
 }
 
@@ -72,6 +94,11 @@ std::string StreamScreen::Row(std::size_t row) const {
   std::u32string text = rows_.at(row);
   while (!text.empty() && text.back() == U' ') text.pop_back();
   return ToUtf8(text);
+}
+
+int StreamScreen::Background(std::size_t row, std::size_t column) const {
+  const std::vector<int>& backgrounds = backgrounds_.at(row);
+  return column <= backgrounds.size() ? backgrounds[column - 1] : -1;
 }
 
 std::string StreamScreen::Columns(std::size_t row, std::size_t first, std::size_t count) const {
