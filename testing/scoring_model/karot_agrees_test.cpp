@@ -2,6 +2,7 @@
 // ride lines and totals line as the screen shows them at the end, and the
 // ride report file it writes. One run a map scores all its participants.
 #include <array>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,25 @@
 namespace rally::model {
 namespace {
 
-constexpr std::string_view kStartPrompt = "Číslo startovní stanice: ";
+// Without its blank: a row that shows nothing more is trimmed.
+constexpr std::string_view kStartPrompt = "Číslo startovní stanice:";
 constexpr std::string_view kF10 = "\x1b[21~";
 
 std::string ReportName(std::size_t participant) {
   return "r" + std::to_string(participant) + ".txt";
+}
+
+// A whole number as the referee may type it, in turn: plainly, in hex after
+// a blank line, with a sign and leading blanks.
+std::string Typed(std::int64_t value, std::size_t turn) {
+  std::ostringstream text;
+  if (turn % 3 == 1 && value >= 0)
+    text << "  \r$" << std::hex << std::uppercase << value;
+  else if (turn % 3 == 2)
+    text << "  " << (value >= 0 ? "+" : "") << value;
+  else
+    text << value;
+  return text.str() + "\r";
 }
 
 // With /B- there is no bonus question and the bonus is 0.
@@ -25,10 +40,10 @@ std::string KeysOf(const MapCase& mapCase, bool askBonus) {
   std::string keys = "a\r";
   for (std::size_t n = 0; n < mapCase.Participants.size(); ++n) {
     const ParticipantScript& p = mapCase.Participants[n];
-    keys += std::to_string(p.Start) + "\r";
+    keys += Typed(p.Start, n);
     for (const Action& action : p.Actions) keys += action.Keys;
     if (p.Finished)
-      keys += "v" + (askBonus ? std::to_string(p.Bonus) + "\r" : "") + ReportName(n + 1) + "\r";
+      keys += "v" + (askBonus ? Typed(p.Bonus, n + 1) : "") + ReportName(n + 1) + "\r";
     else
       keys += kF10;
   }

@@ -1,4 +1,5 @@
 #include <array>
+#include <cctype>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -87,7 +88,11 @@ Action RandomStep(Rng& rng, const StationTable& t, std::uint16_t at) {
                                                      : open[Pick(rng, open.size())];
   const std::size_t rose = Pick(rng, 3);
   const auto& keys = rose == 0 ? kDigitKeys : rose == 1 ? kLetterKeys : kCursorKeys;
-  return Step(slot, keys[static_cast<std::size_t>(slot)]);
+  Action step = Step(slot, keys[static_cast<std::size_t>(slot)]);
+  // A letter counts in either case.
+  if (std::isalpha(static_cast<unsigned char>(step.Keys[0])) && Chance(rng, 0.5))
+    step.Keys[0] = static_cast<char>(step.Keys[0] ^ 0x20);
+  return step;
 }
 
 Action RandomClose(Rng& rng) {
