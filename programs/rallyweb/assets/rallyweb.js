@@ -99,7 +99,21 @@
     return table;
   }
 
+  // The fields of a route pasted as text, filled in to be read there.
+  function fillFields(parsed) {
+    document.getElementById("jmeno").value = parsed.jmeno;
+    document.getElementById("start").value = parsed.start;
+    while (rideSets().length < parsed.jizdy.length) addRide(false);
+    rideSets().forEach((set, k) => {
+      const ride = parsed.jizdy[k] || { vlak: "Os", stanice: "" };
+      set.querySelector("select").value = ride.vlak;
+      set.querySelector("input[name=stanice]").value = ride.stanice;
+    });
+  }
+
   function show(answer) {
+    if (answer.text_fields && textChanged) fillFields(answer.text_fields);
+    textChanged = false;
     const fields = answer.fields;
     for (const name of ["jmeno", "email", "start", "text", "formular"])
       setErrors(`${name}-chyby`, fields[name]);
@@ -137,8 +151,9 @@
     set.querySelector("ol.kroky").setAttribute("aria-label", `Úseky jízdy ${n}`);
   }
 
-  document.getElementById("pridat").addEventListener("click", (event) => {
-    event.preventDefault();
+  // One more ride, like the last; the new ride's stations take the focus
+  // when asked.
+  function addRide(focus) {
     const sets = rideSets();
     const last = sets[sets.length - 1];
     const added = last.cloneNode(true);
@@ -152,9 +167,18 @@
     added.querySelector("ol.kroky").replaceChildren();
     rides.append(added);
     connectStationField(stations);
-    stations.focus();
+    if (focus) stations.focus();
+  }
+
+  document.getElementById("pridat").addEventListener("click", (event) => {
+    event.preventDefault();
+    addRide(true);
   });
 
+  let textChanged = false;
+  document.getElementById("text").addEventListener("input", () => {
+    textChanged = true;
+  });
   form.addEventListener("input", scheduleCheck);
   form.addEventListener("change", scheduleCheck);
 

@@ -48,6 +48,15 @@ Response CheckEntryForm(RallyService& service, const Request& request) {
                                                                        : "neověřeno"}});
     steps.push_back(std::move(list));
   }
+  // A route pasted as text fills the fields, so that it can be read there.
+  nlohmann::json parsed = nullptr;
+  if (form.UsesText()) {
+    const RouteForm fields = RouteForm::FromRouteText(form.Text, form.Email);
+    nlohmann::json parsedRides = nlohmann::json::array();
+    for (const FormRide& ride : fields.Rides)
+      parsedRides.push_back({{"vlak", ride.Train}, {"stanice", ride.Stations}});
+    parsed = {{"jmeno", fields.Name}, {"start", fields.Start}, {"jizdy", std::move(parsedRides)}};
+  }
   return Response::Json(200, {{"fields",
                                {{"jmeno", errors.Name},
                                 {"email", errors.Email},
@@ -57,6 +66,7 @@ Response CheckEntryForm(RallyService& service, const Request& request) {
                                 {"jizdy", errors.Rides}}},
                               {"rides", std::move(rides)},
                               {"steps", std::move(steps)},
+                              {"text_fields", std::move(parsed)},
                               {"score", scored},
                               {"picture", RoutePicture(check, service.Map())}});
 }

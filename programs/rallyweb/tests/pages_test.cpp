@@ -213,6 +213,11 @@ TEST_F(PagesTest, TheLiveCheckGivesEachFieldItsErrorsAndEachRideItsPoints) {
                                     "start=Praha&vlak=Os&stanice=%C3%9Avaly%2C+Brno%2C+3%2C+4"
                                     "&vlak=R&stanice=&vlak=R&stanice=1")
                                    .Body)["steps"];
+  const json pasted =
+      Json(Call("POST", "/api/check",
+                "text=Jm%C3%A9no%3A+Eva%0AStart%3A+3%0ASp%3A+4%2C%0A++3%0A"))["text_fields"];
+  EXPECT_EQ(pasted, json::parse(R"({"jmeno": "Eva", "start": "3",
+                                    "jizdy": [{"vlak": "Sp", "stanice": "4, 3"}]})"));
   EXPECT_EQ(all, json::parse(R"([[{"text": "Úvaly", "state": "spojeno"},
                                    {"text": "Brno", "state": "chyba"},
                                    {"text": "3", "state": "neověřeno"},

@@ -135,6 +135,24 @@ test("without JavaScript the form posts and the route is sent", async () => {
   await context.close();
 });
 
+test("a route pasted as text fills the form and is what is sent", async () => {
+  const page = await browser.newPage();
+  await page.goto(rally.base);
+  const pasted = "Jméno: Eva Malá\nStart: Kolín\nOs: Přelouč, Pardubice hl. n.\nR: Hradec Králové hl.n.\n";
+  await page.getByLabel("Trasa jako text").fill(pasted);
+  await page.getByRole("group", { name: "Jízda 2" }).waitFor();
+  assert.equal(await page.getByLabel("Jméno", { exact: true }).inputValue(), "Eva Malá");
+  assert.equal(await page.getByLabel("Start", { exact: true }).inputValue(), "Kolín");
+  assert.equal(await page.getByRole("group", { name: "Jízda 2" }).getByLabel("Vlak").inputValue(),
+    "R");
+  const expected = String(vysledkyPoints(pasted));
+  await page.locator("#celkem-bodu", { hasText: expected }).waitFor();
+  await page.getByRole("button", { name: "Odeslat trasu" }).click();
+  await page.getByRole("heading", { name: "Trasa přijata" }).waitFor();
+  assert.equal(await page.locator("#celkem-bodu").textContent(), expected);
+  await page.close();
+});
+
 test("the page fits 400 px without sideways scrolling", async () => {
   const page = await browser.newPage({ viewport: { width: 400, height: 800 } });
   await page.goto(rally.base);
