@@ -46,14 +46,14 @@ Response PostForm(RallyService& service, const Request& request,
   page.Action = token ? OwnPath(*token) : "/";
   page.Form = RouteForm::FromFields(fields);
   if (token) page.PrivateLink = service.PrivateLink(request, *token);
+  if (service.PastDeadline())
+    return Refusal(service, request, 403, heading, service.DeadlineRefusal());
   if (FieldValue(fields, "akce") == "pridat") {
     page.Form.Rides.push_back({page.Form.Rides.back().Train, ""});
     page.Check = CheckRoute(page.Form.RouteText(), service.Map());
     page.Picture = RoutePicture(*page.Check, service.Map());
     return Page(service, request, 200, std::move(page));
   }
-  if (service.PastDeadline())
-    return Refusal(service, request, 403, heading, service.DeadlineRefusal());
 
   const std::string text = page.Form.RouteText();
   SubmitResult result;
