@@ -118,5 +118,32 @@ TEST_F(ServerLimitsTest, NamesThatCannotStandAreRefused) {
   }
 }
 
+TEST_F(ServerLimitsTest, TheFormRefusesAFaultyEmailBesideItsField) {
+  const auto server = Serve();
+  auto page = Fetch(server->Port(), "GET", "/");
+  const std::string cookie = page.Headers["set-cookie"];
+  ASSERT_TRUE(cookie.starts_with("formular=")) << cookie;
+  EXPECT_NE(cookie.find("HttpOnly"), std::string::npos);
+  EXPECT_NE(cookie.find("SameSite=Strict"), std::string::npos);
+  const std::string token = cookie.substr(9, 32);
+  const std::string form = "token_formulare=" + token +
+                           "&jmeno=%3Cscript%3Ex%3C%2Fscript%3E&email=jana%40%40example.cz"
+                           "&start=Praha+hl.+n.&vlak=Os&stanice=%C3%9Avaly&akce=odeslat";
+  const std::string headers =
+      "Cookie: formular=" + token + "\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+  const auto refused = Fetch(server->Port(), "POST", "/", form, headers);
+  EXPECT_EQ(refused.Status, 422);
+  const std::size_t errors = refused.Body.find("id=\"email-chyby\"");
+  ASSERT_NE(errors, std::string::npos);
+  EXPECT_NE(refused.Body.substr(errors, 200).find("E-mail musí mít tvar"), std::string::npos);
+  EXPECT_EQ(refused.Body.find("<script>x"), std::string::npos) << "the name comes back escaped";
+  EXPECT_NE(refused.Body.find("&lt;script&gt;x&lt;/script&gt;"), std::string::npos);
+  // Without the cookie the same post changes nothing.
+  EXPECT_EQ(Fetch(server->Port(), "POST", "/", form,
+                  "Content-Type: application/x-www-form-urlencoded\r\n")
+                .Status,
+            403);
+}
+
 }  // namespace
 }  // namespace rally::web
