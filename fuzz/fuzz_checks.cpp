@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "common/utf8.h"
@@ -41,9 +42,19 @@ bool IsSpace(char c) {
 }
 
 // Walks a document and stops at its first fault.
+enum class Dialect { Xml, Html };
+
+// HTML's elements without content, which need no end tag.
+bool IsVoidElement(std::string_view name) {
+  for (const std::string_view known : {"area", "base", "br", "col", "embed", "hr", "img", "input",
+                                       "link", "meta", "source", "track", "wbr"})
+    if (name == known) return true;
+  return false;
+}
+
 class XmlReader {
  public:
-  explicit XmlReader(std::string_view xml) : xml_(xml) {}
+  XmlReader(std::string_view xml, Dialect dialect) : xml_(xml), dialect_(dialect) {}
 
   std::optional<std::string> Fault() {
     for (std::string_view rest = xml_; !rest.empty();) {
@@ -157,7 +168,7 @@ class XmlReader {
       if (open_.empty()) return Fail("CDATA outside the root element");
       return SkipTo("]]>", "CDATA");
     }
-    if (Next("<!DOCTYPE")) {
+    if (Next("<!DOCTYPE") || (dialect_ == Dialect::Html && Next("<!doctype"))) {
       if (roots_ > 0 || !open_.empty()) return Fail("DOCTYPE after the root element");
       return SkipTo(">", "DOCTYPE");
     }
@@ -177,7 +188,9 @@ class XmlReader {
     if (fault_) return;
     if (open_.empty() && ++roots_ > 1) return Fail("a second root element");
     std::vector<std::string> attributes;
+    bool spaced = false;
     for (;;) {
+      const bool wasSpaced = std::exchange(spaced, false);
       const std::size_t before = at_;
       Spaces();
       if (Next("/>")) {
@@ -186,17 +199,27 @@ class XmlReader {
       }
       if (Next(">")) {
         ++at_;
+        if (dialect_ == Dialect::Html && IsVoidElement(name)) return;
+        if (dialect_ == Dialect::Html && (name == "script" || name == "style"))
+          return SkipTo("</" + name + ">", "script or style");
         open_.push_back(name);
         return;
       }
-      if (at_ == before) return Fail("space expected before an attribute of <" + name + ">");
+      if (at_ == before && !wasSpaced)
+        return Fail("space expected before an attribute of <" + name + ">");
       const std::string attribute = Name();
       if (fault_) return;
       for (const std::string& seen : attributes)
         if (seen == attribute) return Fail("attribute " + attribute + " twice");
       attributes.push_back(attribute);
+      const std::size_t afterName = at_;
       Spaces();
-      if (!Next("=")) return Fail("= expected after " + attribute);
+      if (!Next("=")) {
+        // A boolean attribute; the blanks after it part it from the next.
+        spaced = at_ != afterName;
+        if (dialect_ == Dialect::Html) continue;
+        return Fail("= expected after " + attribute);
+      }
       ++at_;
       Spaces();
       if (at_ >= xml_.size() || (xml_[at_] != '"' && xml_[at_] != '\''))
@@ -212,6 +235,7 @@ class XmlReader {
   }
 
   std::string_view xml_;
+  Dialect dialect_;
   std::size_t at_ = 0;
   std::vector<std::string> open_;
   int roots_ = 0;
@@ -239,7 +263,11 @@ bool IsPlainUtf8(std::string_view text) {
 }
 
 std::optional<std::string> XmlFault(std::string_view xml) {
-  return XmlReader(xml).Fault();
+  return XmlReader(xml, Dialect::Xml).Fault();
+}
+
+std::optional<std::string> HtmlFault(std::string_view html) {
+  return XmlReader(html, Dialect::Html).Fault();
 }
 
 }  // namespace rally::fuzz

@@ -20,4 +20,10 @@ bool IsPlainUtf8(std::string_view text);
 // characters), or nothing.
 std::optional<std::string> XmlFault(std::string_view xml);
 
+// The same for a page written as XML is, but in HTML's own terms: boolean
+// attributes, void elements without end tags, scripts and styles as raw
+// text. Every other element must be closed, so that an end tag or a quote
+// from a request cannot hide among optional ones.
+std::optional<std::string> HtmlFault(std::string_view html);
+
 }  // namespace rally::fuzz

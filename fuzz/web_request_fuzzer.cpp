@@ -9,7 +9,8 @@
 // and it reaches the router as the server hands it over: header names in
 // lower case, no NUL before the body, a body of at most 64 KiB. A handler
 // that throws (the server's 500) is a finding, and so is an answer whose
-// JSON does not parse or whose headers could split the response.
+// JSON does not parse, whose page is not well-formed, or whose headers
+// could split the response.
 #include <unistd.h>
 
 #include <cstdint>
@@ -143,6 +144,12 @@ void CheckResponse(const Response& response) {
   }
   if (response.ContentType.starts_with("application/json")) {
     fuzz::Require(nlohmann::json::accept(response.Body), "a JSON answer parses", response.Body);
+  }
+  // Every element of a page is closed, so that nothing of a request can
+  // open a tag or an attribute in it unnoticed.
+  if (response.ContentType.starts_with("text/html")) {
+    if (const auto fault = fuzz::HtmlFault(response.Body))
+      fuzz::Require(false, "a page is well-formed", *fault);
   }
 }
 
