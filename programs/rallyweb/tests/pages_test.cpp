@@ -2,6 +2,7 @@
 // without a script, errors beside their fields, the receipt, the link.
 #include <gtest/gtest.h>
 
+#include "common/utf8.h"
 #include "programs/rallyweb/http/form_data.h"
 #include "service_fixture.h"
 
@@ -86,6 +87,28 @@ TEST_F(PagesTest, AddingARideGivesTheSameFormWithOneMore) {
                   "<select id=\"vlak-2\" name=\"vlak\"><option>Os</option><option "
                   "selected>Sp</option>"));
   EXPECT_TRUE(store_->AllVersions().empty());
+}
+
+// A form's fields are percent-decoded into any bytes; the page says UTF-8.
+TEST_F(PagesTest, FieldsThatAreNotUtf8OrControlsShowAsReplacementCharacters) {
+  const Response page = Post("/", {{"jmeno", "Ja\x01na\x1b[2J"},
+                                   {"start", "Praha\xC3"},
+                                   {"vlak", "Os"},
+                                   {"stanice",
+                                    "\xC3zvaly, \xC2\x9B"
+                                    "4"},
+                                   {"akce", "pridat"}});
+  ASSERT_EQ(page.Status, 200);
+  EXPECT_TRUE(Has(page, "value=\"Ja\uFFFDna\uFFFD[2J\""));
+  EXPECT_TRUE(Has(page, "value=\"Praha\uFFFD\""));
+  EXPECT_TRUE(Has(page, "value=\"\uFFFDzvaly, \uFFFD4\""));
+  for (std::string_view rest = page.Body; !rest.empty();) {
+    const Utf8Char c = DecodeUtf8(rest);
+    ASSERT_EQ(c.What, Utf8Char::Kind::Character) << "at byte " << page.Body.size() - rest.size();
+    ASSERT_TRUE(c.Code >= 0x20 || c.Code == '\n' || c.Code == '\t')
+        << "control " << static_cast<std::uint32_t>(c.Code);
+    rest.remove_prefix(c.Length);
+  }
 }
 
 TEST_F(PagesTest, ErrorsStandBesideTheirFieldsAndNothingIsStored) {
