@@ -4,6 +4,7 @@
 
 #include "common/standard_options.h"
 #include "programs/rallyweb/cli/backup_rally.h"
+#include "programs/rallyweb/cli/change_password.h"
 #include "programs/rallyweb/cli/command_line.h"
 #include "programs/rallyweb/cli/demo_rally.h"
 #include "programs/rallyweb/cli/export_rally.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     return ExportRally(*exported, std::cout, std::cerr);
   if (const auto* backup = std::get_if<BackupOptions>(&*parsed.Chosen))
     return BackupRally(*backup, std::cout, std::cerr);
+  if (const auto* password = std::get_if<PasswordOptions>(&*parsed.Chosen))
+    return ChangePassword(*password, std::cout, std::cerr);
   // Before any thread starts, so that every thread inherits the mask and
   // the main thread alone takes the stop signal.
   BlockStopSignals();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "rally/scoring/scored_participant.h"
@@ -17,6 +19,9 @@ struct StandingsPlace {
 // Participants with the same total and a name that Czech order cannot tell
 // apart keep the order in which they were given. The places point into
 // `participants`.
+// Keys that put names in Czech alphabetical order when compared as bytes.
+std::vector<std::string> CzechNameKeys(const std::vector<std::string_view>& names);
+
 std::vector<StandingsPlace> RankParticipants(
     const std::vector<scoring::ScoredParticipant>& participants);
 

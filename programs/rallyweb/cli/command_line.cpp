@@ -139,17 +139,39 @@ CommandLineResult ParseTwoNames(Arguments& args, const std::string& command,
   return {BackupOptions{positional[0], positional[1]}, ""};
 }
 
+CommandLineResult ParsePassword(Arguments& args) {
+  PasswordOptions options;
+  std::string error;
+  std::vector<std::string> positional;
+  while (!args.Done()) {
+    const std::string& arg = args.Take();
+    if (arg == "--password-file") {
+      const auto value = args.Value(arg, error);
+      if (!value) return Failed(error);
+      options.PasswordFile = *value;
+    } else if (arg.starts_with("-") && arg != "-") {
+      return Failed("neznámá volba " + arg + ".");
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (positional.size() != 1) return Failed("password chce právě jednu složku rally.");
+  options.Folder = positional.front();
+  return {options, ""};
+}
+
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
-  if (args.empty()) return Failed("chybí příkaz (init, serve, demo, export nebo backup).");
+  if (args.empty()) return Failed("chybí příkaz (init, serve, demo, export, backup nebo password).");
   Arguments rest(args);
   if (args[0] == "init") return ParseInit(rest);
   if (args[0] == "serve") return ParseServe(rest);
   if (args[0] == "demo") return ParseDemo(rest);
   if (args[0] == "export") return ParseTwoNames(rest, "export", "složku rally a výstupní složku");
   if (args[0] == "backup") return ParseTwoNames(rest, "backup", "složku rally a soubor zálohy");
-  return Failed("neznámý příkaz " + args[0] + " (init, serve, demo, export nebo backup).");
+  if (args[0] == "password") return ParsePassword(rest);
+  return Failed("neznámý příkaz " + args[0] + " (init, serve, demo, export, backup nebo password).");
 }
 
 }  // namespace rally::web

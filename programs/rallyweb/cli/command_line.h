@@ -7,6 +7,7 @@
 //   rallyweb demo [--listen ADRESA:PORT]
 //   rallyweb export SLOŽKA VÝSTUP
 //   rallyweb backup SLOŽKA SOUBOR
+//   rallyweb password SLOŽKA [--password-file SOUBOR]
 #pragma once
 
 #include <cstddef>
@@ -26,7 +27,9 @@ inline constexpr std::string_view kUsage =
     "                       [--backup-every MINUTY] [--keep-backups N]\n"
     "         rallyweb demo [--listen ADRESA:PORT]\n"
     "         rallyweb export SLOŽKA VÝSTUP\n"
-    "         rallyweb backup SLOŽKA SOUBOR\n";
+    "         rallyweb backup SLOŽKA SOUBOR\n"
+
+    "         rallyweb password SLOŽKA [--password-file SOUBOR]\n";
 
 inline constexpr std::string_view kHelp =
     "Použití: rallyweb init SLOŽKA --map MAPA --title NÁZEV [--deadline YYYY-MM-DDTHH:MM]\n"
@@ -37,6 +40,7 @@ inline constexpr std::string_view kHelp =
     "         rallyweb demo [--listen ADRESA:PORT]\n"
     "         rallyweb export SLOŽKA VÝSTUP\n"
     "         rallyweb backup SLOŽKA SOUBOR\n"
+    "         rallyweb password SLOŽKA [--password-file SOUBOR]\n"
     "Webová služba rally: účastníci na stránce zadají trasu, hned vidí, zda každý\n"
     "úsek na mapě existuje a kolik bodů dává, a trasu odešlou.\n"
     "\n"
@@ -48,6 +52,8 @@ inline constexpr std::string_view kHelp =
     "  export    zapíše do složky VÝSTUP (založí ji) trasu každého účastníka\n"
     "            jako soubor *.trasa, mapu a vše, co by z nich zapsal vysledky\n"
     "  backup    zkopíruje databázi rally do souboru SOUBOR, i za běhu serveru\n"
+    "  password  změní heslo kanceláře (zeptá se dvakrát, nebo ho vezme ze\n"
+    "            souboru); všechny relace kanceláře tím skončí\n"
     "\n"
     "  --deadline ČAS           uzávěrka v místním čase, nebo s posunem (+01:00, Z)\n"
     "  --listen ADRESA:PORT     kde naslouchat (výchozí 127.0.0.1:8080; port 0 vybere\n"
@@ -107,7 +113,13 @@ struct BackupOptions {
   std::string File;
 };
 
-using Command = std::variant<InitOptions, ServeOptions, DemoOptions, ExportOptions, BackupOptions>;
+struct PasswordOptions {
+  std::string Folder;
+  std::optional<std::string> PasswordFile;
+};
+
+using Command = std::variant<InitOptions, ServeOptions, DemoOptions, ExportOptions, BackupOptions,
+                             PasswordOptions>;
 
 struct CommandLineResult {
   std::optional<Command> Chosen;

@@ -5,6 +5,7 @@
 
 #include "programs/rallyweb/app/rally_service.h"
 #include "programs/rallyweb/app/web_routes.h"
+#include "programs/rallyweb/handlers/office_handlers.h"
 #include "programs/rallyweb/http/http_server.h"
 #include "programs/rallyweb/office_ops/backup_rotation.h"
 #include "programs/rallyweb/office_ops/backup_schedule.h"
@@ -52,7 +53,10 @@ int ServeRally(const ServeOptions& options, std::ostream& out, std::ostream& err
     serviceOptions.ChecksPerHour = options.ChecksPerHour;
     serviceOptions.BehindProxy = options.BehindProxy;
     RallyService service(store, serviceOptions);
-    const Router router = MakeRouter(service);
+    OfficeStore officeStore(database);
+    Office office(service, officeStore);
+    Router router = MakeRouter(service);
+    AddOfficeRoutes(router, office);
     ServerOptions serverOptions;
     serverOptions.Listen = *listen;
     serverOptions.BehindProxy = options.BehindProxy;

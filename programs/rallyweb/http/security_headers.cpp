@@ -3,7 +3,10 @@
 namespace rally::web {
 
 void AddSecurityHeaders(Response& response) {
-  response.Headers.emplace_back("Content-Security-Policy", kContentSecurityPolicy);
+  bool policySet = false;
+  for (const auto& [name, value] : response.Headers) policySet |= name == "Content-Security-Policy";
+  // A page that carries its own style (the published standings) says which.
+  if (!policySet) response.Headers.emplace_back("Content-Security-Policy", kContentSecurityPolicy);
   response.Headers.emplace_back("Referrer-Policy", "no-referrer");
   response.Headers.emplace_back("X-Content-Type-Options", "nosniff");
   response.Headers.emplace_back("X-Frame-Options", "DENY");

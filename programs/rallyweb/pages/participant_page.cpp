@@ -51,12 +51,18 @@ std::string RideFields(std::size_t k, const FormRide& ride,
          "-kroky\" aria-label=\"Úseky jízdy " + n + "\"></ol>\n</div>\n</fieldset>\n";
 }
 
-std::string FormHtml(const ParticipantPage& page) {
+}  // namespace
+
+std::string RouteFormHtml(const ParticipantPage& page) {
   const RouteForm& form = page.Form;
   const FormErrors& errors = page.Errors;
-  std::string html = "<form method=\"post\" action=\"" + Html(page.Action) +
-                     "\" id=\"formular\" novalidate>\n<input type=\"hidden\" name=\"" +
-                     kFormTokenField + "\" value=\"" + Html(page.FormToken) + "\">\n";
+  std::string html =
+      "<form method=\"post\" action=\"" + Html(page.Action) + "\" id=\"formular\" novalidate>\n";
+  if (!page.FormToken.empty())
+    html += "<input type=\"hidden\" name=\"" + std::string(kFormTokenField) + "\" value=\"" +
+            Html(page.FormToken) + "\">\n";
+  for (const auto& [name, value] : page.HiddenFields)
+    html += "<input type=\"hidden\" name=\"" + Html(name) + "\" value=\"" + Html(value) + "\">\n";
   html += ErrorList("formular-chyby", errors.General);
   html += TextField(
       "jmeno", "Jméno", form.Name, errors.Name,
@@ -89,8 +95,6 @@ std::string FormHtml(const ParticipantPage& page) {
   return html;
 }
 
-}  // namespace
-
 std::string ParticipantPageHtml(const ParticipantPage& page, const RallySettings& settings,
                                 const RallyMap& map) {
   std::string body = "<header>\n<p class=\"rallye\">" + Html(settings.Title) + "</p>\n";
@@ -113,7 +117,7 @@ std::string ParticipantPageHtml(const ParticipantPage& page, const RallySettings
       "</section>\n";
   const bool receipt = !page.PrivateLink.empty();
   if (receipt) body += scoring;
-  if (!page.Closed) body += FormHtml(page);
+  if (!page.Closed) body += RouteFormHtml(page);
   if (!receipt) body += scoring;
   body +=
       "<section id=\"mapa-trasy\" aria-label=\"Trasa na mapě\">" + page.Picture + "</section>\n";

@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "programs/rallyweb/app/route_form.h"
 #include "programs/rallyweb/store/rally_store.h"
@@ -22,7 +24,12 @@ struct ParticipantPage {
   std::string PrivateLink;          // on the private link's page
   std::string Notice;               // a refusal of the whole form, say the deadline
   bool Closed = false;              // after the deadline: no form
+  // Hidden fields of the form beyond the token (the office's own).
+  std::vector<std::pair<std::string, std::string>> HiddenFields;
 };
+
+// The route's form alone, as the participant's page and the office's show it.
+std::string RouteFormHtml(const ParticipantPage& page);
 
 std::string ParticipantPageHtml(const ParticipantPage& page, const RallySettings& settings,
                                 const RallyMap& map);

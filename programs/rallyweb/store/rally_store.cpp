@@ -11,7 +11,7 @@ namespace {
 
 // Each step upgrades the schema by one version; a database records the
 // version it has reached in user_version.
-constexpr std::array<std::string_view, 1> kSchemaSteps = {
+constexpr std::array<std::string_view, 2> kSchemaSteps = {
     R"sql(
 CREATE TABLE settings (
   key TEXT PRIMARY KEY,
@@ -31,6 +31,41 @@ CREATE TABLE versions (
   sent_at INTEGER NOT NULL,
   sent_from TEXT NOT NULL,
   UNIQUE (participant, number)
+);
+)sql",
+    // The office: its sessions, what each participant's record holds beyond
+    // the route (the bonus, a withdrawal), every change the office made, and
+    // the standings it published. A participant's revision grows with every
+    // change of the record, so that a save based on an older one is refused.
+    R"sql(
+ALTER TABLE participants ADD COLUMN bonus INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE participants ADD COLUMN withdrawn INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE participants ADD COLUMN revision INTEGER NOT NULL DEFAULT 0;
+UPDATE participants SET revision = (SELECT COUNT(*) FROM versions WHERE participant = participants.id);
+CREATE TRIGGER version_revises AFTER INSERT ON versions BEGIN
+  UPDATE participants SET revision = revision + 1 WHERE id = NEW.participant;
+END;
+CREATE TABLE sessions (
+  id INTEGER PRIMARY KEY,
+  token_hash BLOB NOT NULL UNIQUE,
+  address TEXT NOT NULL,
+  started INTEGER NOT NULL,
+  last_seen INTEGER NOT NULL,
+  ended INTEGER
+);
+CREATE TABLE office_changes (
+  id INTEGER PRIMARY KEY,
+  participant INTEGER NOT NULL REFERENCES participants(id),
+  session INTEGER NOT NULL REFERENCES sessions(id),
+  at INTEGER NOT NULL,
+  what TEXT NOT NULL
+);
+CREATE TABLE publications (
+  id INTEGER PRIMARY KEY,
+  session INTEGER NOT NULL REFERENCES sessions(id),
+  at INTEGER NOT NULL,
+  page BLOB NOT NULL,
+  standings BLOB NOT NULL
 );
 )sql",
 };

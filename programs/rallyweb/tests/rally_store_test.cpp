@@ -64,7 +64,7 @@ TEST_F(RallyStoreTest, IsInWriteAheadModeAndRecordsItsSchema) {
   EXPECT_EQ(mode.Text(0), "wal");
   Statement version = db.Prepare("PRAGMA user_version");
   ASSERT_TRUE(version.Step());
-  EXPECT_EQ(version.Integer(0), 1);
+  EXPECT_EQ(version.Integer(0), 2);
   db.Execute("PRAGMA user_version = 99");
   EXPECT_THROW(RallyStore{path_}, StoreError) << "a newer schema is not opened";
 }

@@ -1,0 +1,74 @@
+#include "programs/rallyweb/office/office_standings.h"
+
+#include <ctime>
+
+#include "programs/rallyweb/office/participant_scoring.h"
+#include "rally/results/run_files.h"
+
+namespace rally::web {
+
+namespace {
+
+// The first error as vysledky lists an unscored participant's.
+std::string FirstError(const routes::RouteError& error) {
+  if (error.Line == 0) return error.Message;
+  return "řádek " + std::to_string(error.Line) + ", sloupec " + std::to_string(error.Column) +
+         ": " + error.Message;
+}
+
+}  // namespace
+
+RallyStandings::RallyStandings(const std::vector<ParticipantRecord>& records,
+                               const RallyMap& map) {
+  for (const ParticipantRecord& record : records) {
+    if (record.Withdrawn) continue;
+    ScoredRecord scored = ScoreRecord(record, map);
+    const std::string file = RouteFileName(record, scored.Check.Scored.Name);
+    if (!scored.Check.Sound()) {
+      unscored_.push_back(
+          {scored.Check.Scored.Name, file, FirstError(scored.Check.Errors.front())});
+      continue;
+    }
+    scored.Check.Scored.ReportName = results::RideReportName(file);
+    scored_.push_back(std::move(scored.Check.Scored));
+  }
+  places_ = standings::RankParticipants(scored_);
+}
+
+std::string RallyStandings::Page(const RallyMap& map, const std::string& title) const {
+  results::PageOptions page;
+  page.Heading.Title = title;
+  return results::StandingsPage(places_, map.Table(), map.Name(), unscored_, page);
+}
+
+nlohmann::json RallyStandings::Json(const std::string& title, std::int64_t published) const {
+  nlohmann::json standings = nlohmann::json::array();
+  for (const standings::StandingsPlace& place : places_) {
+    const scoring::ScoredParticipant& p = *place.Participant;
+    standings.push_back({{"rank", place.Rank},
+                         {"name", p.Name},
+                         {"km", p.Km},
+                         {"counted_km", p.CountedKm},
+                         {"points", p.Points},
+                         {"bonus", p.Bonus},
+                         {"total", p.Total}});
+  }
+  nlohmann::json unscored = nlohmann::json::array();
+  for (const standings::UnscoredParticipant& p : unscored_)
+    unscored.push_back({{"name", p.Name}, {"reason", p.Error}});
+  return {{"title", title},
+          {"published", IsoTime(published)},
+          {"standings", std::move(standings)},
+          {"unscored", std::move(unscored)}};
+}
+
+std::string IsoTime(std::int64_t seconds) {
+  const auto time = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  gmtime_r(&time, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+}  // namespace rally::web

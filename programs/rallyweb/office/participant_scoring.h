@@ -1,0 +1,26 @@
+// A participant's record scored as vysledky scores a route file: the route's
+// text with the office's bonus as its Bonifikace line.
+#pragma once
+
+#include <string>
+
+#include "programs/rallyweb/office/office_store.h"
+#include "programs/rallyweb/scoring/route_check.h"
+
+namespace rally::web {
+
+// The route file of the record: its text, then "Bonifikace: N" when N is not 0.
+std::string RouteFileText(const ParticipantRecord& record);
+
+// "0007-jana-novakova.trasa": the participant's number keeps the names
+// apart, the name makes them readable.
+std::string RouteFileName(const ParticipantRecord& record, const std::string& name);
+
+struct ScoredRecord {
+  ParticipantRecord Record;
+  RouteCheck Check;
+};
+
+ScoredRecord ScoreRecord(ParticipantRecord record, const RallyMap& map);
+
+}  // namespace rally::web
