@@ -21,8 +21,8 @@ std::vector<std::string> CzechNameKeys(const std::vector<std::string_view>& name
       keys.emplace_back(name);  // without ICU's data, byte order at least
       continue;
     }
-    const icu::UnicodeString text =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
     icu::CollationKey key;
     collator->getCollationKey(text, key, status);
     std::int32_t length = 0;

@@ -19,10 +19,10 @@ OfficeAccess FormAccess(Office& office, const Request& request, const FormFields
   OfficeAccess access = PageAccess(office, request);
   if (access.Session && !Office::CsrfAgrees(*access.Session, FieldValue(fields, kCsrfField))) {
     access.Refusal = Response::Html(
-        403, OfficeNoticeHtml(office.Service().Settings().Title, access.Session->Csrf,
-                              "Změna odmítnuta",
-                              "Formulář nepatří k této relaci (vypršel nebo přišel z jiné "
-                              "stránky); nic se nezměnilo. Načtěte stránku znovu."));
+        403,
+        OfficeNoticeHtml(office.Service().Settings().Title, access.Session->Csrf, "Změna odmítnuta",
+                         "Formulář nepatří k této relaci (vypršel nebo přišel z jiné "
+                         "stránky); nic se nezměnilo. Načtěte stránku znovu."));
     access.Session.reset();
   }
   return access;

@@ -8,8 +8,7 @@ namespace rally::web {
 
 namespace {
 
-Response LoginPage(Office& office, const Request& request, int status,
-                   const std::string& notice) {
+Response LoginPage(Office& office, const Request& request, int status, const std::string& notice) {
   const std::string token = FormToken(request);
   Response response =
       Response::Html(status, LoginPageHtml(office.Service().Settings().Title, token, notice));

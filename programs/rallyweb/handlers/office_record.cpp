@@ -50,9 +50,9 @@ Response Page(Office& office, const OfficeSession& session, int status, const Re
 }
 
 Response Unknown(Office& office, const OfficeSession& session) {
-  return Response::Html(404, OfficeNoticeHtml(office.Service().Settings().Title, session.Csrf,
-                                              "Neznámý účastník",
-                                              "Účastníka s tímto číslem nemáme."));
+  return Response::Html(
+      404, OfficeNoticeHtml(office.Service().Settings().Title, session.Csrf, "Neznámý účastník",
+                            "Účastníka s tímto číslem nemáme."));
 }
 
 // The answer to a save: to the record's page when it is done, else the
@@ -118,13 +118,11 @@ Response PostBonus(Office& office, const OfficeSession& session, RecordPage page
 Response PostWithdrawal(Office& office, const OfficeSession& session, const RecordPage& page,
                         const FormFields& fields) {
   const std::string action = FieldValue(fields, "akce");
-  if (action != "vyradit" && action != "vratit")
-    return Response::Text(400, "Neznámá akce.\n");
+  if (action != "vyradit" && action != "vratit") return Response::Text(400, "Neznámá akce.\n");
   const auto basedOn = BasedOn(fields);
   return Saved(office, session, page.Record.Id,
-               basedOn ? office.Store().SetWithdrawn(page.Record.Id, *basedOn,
-                                                     action == "vyradit", session.Id,
-                                                     office.Service().Now())
+               basedOn ? office.Store().SetWithdrawn(page.Record.Id, *basedOn, action == "vyradit",
+                                                     session.Id, office.Service().Now())
                        : SaveResult::Stale,
                action);
 }

@@ -8,11 +8,8 @@ LoginGuard::Verdict LoginGuard::Begin(const std::string& address, Clock::time_po
   // new addresses cannot grow the table without end.
   if (now - lastSweep_ > std::chrono::minutes(1)) Forget(now);
   Attempts& attempts = byAddress_[address];
-  while (!attempts.Failures.empty() && now - attempts.Failures.front() >= kFailureWindow)
-    attempts.Failures.pop_front();
   if (attempts.Trying) return Verdict::Busy;
-  if (attempts.Failures.size() >= kFailuresAllowed && now - attempts.Failures.back() < kLockout)
-    return Verdict::Locked;
+  if (now < attempts.LockedUntil) return Verdict::Locked;
   attempts.Trying = true;
   return Verdict::Try;
 }
@@ -21,17 +18,20 @@ void LoginGuard::Finish(const std::string& address, Clock::time_point now, bool 
   const std::lock_guard lock(mutex_);
   Attempts& attempts = byAddress_[address];
   attempts.Trying = false;
-  if (succeeded)
+  if (succeeded) {
     attempts.Failures.clear();
-  else
-    attempts.Failures.push_back(now);
+    return;
+  }
+  attempts.Failures.push_back(now);
+  while (now - attempts.Failures.front() >= kFailureWindow) attempts.Failures.pop_front();
+  if (attempts.Failures.size() >= kFailuresAllowed) attempts.LockedUntil = now + kLockout;
 }
 
 void LoginGuard::Forget(Clock::time_point now) {
   lastSweep_ = now;
   for (auto it = byAddress_.begin(); it != byAddress_.end();) {
     const Attempts& attempts = it->second;
-    if (!attempts.Trying &&
+    if (!attempts.Trying && now >= attempts.LockedUntil &&
         (attempts.Failures.empty() || now - attempts.Failures.back() >= kFailureWindow))
       it = byAddress_.erase(it);
     else

@@ -30,6 +30,7 @@ class LoginGuard {
  private:
   struct Attempts {
     std::deque<Clock::time_point> Failures;  // within the window
+    Clock::time_point LockedUntil{};
     bool Trying = false;
   };
   void Forget(Clock::time_point now);

@@ -137,13 +137,13 @@ std::string RecordPageHtml(const std::string& title, const std::string& csrf,
   const std::string revision = std::to_string(record.Revision);
   const scoring::ScoredParticipant& scored = page.Check.Scored;
   std::string body = Notice(page.Notice, page.NoticeIsAlert);
-  body += "<p id=\"stav\">" +
-          std::string(record.Withdrawn ? "Vyřazen z výsledků."
-                      : page.Check.Sound() ? "Hodnoceno."
-                                           : "Trasa má chyby; ve výsledcích je mezi nehodnocenými.") +
-          " E-mail: " + Html(record.Email.empty() ? "neuveden" : record.Email) +
-          ". Verze trasy " + std::to_string(record.Version) + ", odeslána " + Time(record.SentAt) +
-          ".</p>\n";
+  body +=
+      "<p id=\"stav\">" +
+      std::string(record.Withdrawn     ? "Vyřazen z výsledků."
+                  : page.Check.Sound() ? "Hodnoceno."
+                                       : "Trasa má chyby; ve výsledcích je mezi nehodnocenými.") +
+      " E-mail: " + Html(record.Email.empty() ? "neuveden" : record.Email) + ". Verze trasy " +
+      std::to_string(record.Version) + ", odeslána " + Time(record.SentAt) + ".</p>\n";
   if (!page.UnsavedText.empty())
     body += "<details open><summary>Vaše neuložená trasa</summary><pre id=\"neulozena\">" +
             Html(page.UnsavedText) + "</pre></details>\n";
@@ -154,23 +154,24 @@ std::string RecordPageHtml(const std::string& title, const std::string& csrf,
           std::to_string(scored.Points + record.Bonus) + ".</p>\n" + RideReportHtml(page.Check) +
           "</section>\n";
 
-  body += "<section aria-labelledby=\"kancelar-pole\">\n<h2 id=\"kancelar-pole\">Kancelář</h2>\n"
-          "<form method=\"post\" action=\"" +
-          base + "/bonifikace\">\n" + Hidden(kCsrfField, csrf) + Hidden("zaklad", revision) +
-          "<div class=\"pole\">\n<label for=\"bonifikace\">Bonifikace</label>\n<input "
-          "id=\"bonifikace\" name=\"bonifikace\" inputmode=\"numeric\" value=\"" +
-          Html(page.Bonus) + "\" aria-describedby=\"bonifikace-chyby\"" +
-          (page.BonusError.empty() ? "" : " aria-invalid=\"true\"") +
-          ">\n<ul class=\"chyby\" id=\"bonifikace-chyby\">" +
-          (page.BonusError.empty() ? "" : "<li>" + Html(page.BonusError) + "</li>") +
-          "</ul>\n</div>\n<p><button type=\"submit\">Uložit bonifikaci</button></p>\n</form>\n"
-          "<form method=\"post\" action=\"" +
-          base + "/vyrazeni\">\n" + Hidden(kCsrfField, csrf) + Hidden("zaklad", revision) +
-          (record.Withdrawn ? Hidden("akce", "vratit") +
-                                  "<p><button type=\"submit\">Vrátit do výsledků</button></p>\n"
-                            : Hidden("akce", "vyradit") +
-                                  "<p><button type=\"submit\">Vyřadit z výsledků</button></p>\n") +
-          "</form>\n</section>\n";
+  body +=
+      "<section aria-labelledby=\"kancelar-pole\">\n<h2 id=\"kancelar-pole\">Kancelář</h2>\n"
+      "<form method=\"post\" action=\"" +
+      base + "/bonifikace\">\n" + Hidden(kCsrfField, csrf) + Hidden("zaklad", revision) +
+      "<div class=\"pole\">\n<label for=\"bonifikace\">Bonifikace</label>\n<input "
+      "id=\"bonifikace\" name=\"bonifikace\" inputmode=\"numeric\" value=\"" +
+      Html(page.Bonus) + "\" aria-describedby=\"bonifikace-chyby\"" +
+      (page.BonusError.empty() ? "" : " aria-invalid=\"true\"") +
+      ">\n<ul class=\"chyby\" id=\"bonifikace-chyby\">" +
+      (page.BonusError.empty() ? "" : "<li>" + Html(page.BonusError) + "</li>") +
+      "</ul>\n</div>\n<p><button type=\"submit\">Uložit bonifikaci</button></p>\n</form>\n"
+      "<form method=\"post\" action=\"" +
+      base + "/vyrazeni\">\n" + Hidden(kCsrfField, csrf) + Hidden("zaklad", revision) +
+      (record.Withdrawn ? Hidden("akce", "vratit") +
+                              "<p><button type=\"submit\">Vrátit do výsledků</button></p>\n"
+                        : Hidden("akce", "vyradit") +
+                              "<p><button type=\"submit\">Vyřadit z výsledků</button></p>\n") +
+      "</form>\n</section>\n";
 
   ParticipantPage form;
   form.Action = base + "/trasa";
@@ -200,8 +201,8 @@ std::string OfficeStandingsHtml(const std::string& title, const std::string& csr
     body += "<th scope=\"col\">" + std::string(header) + "</th>";
   body += "</tr></thead>\n<tbody>\n";
   for (const standings::StandingsPlace& place : standings.Places()) {
-    body += "<tr><td>" + std::to_string(place.Rank) + ".</td><td>" +
-            Html(place.Participant->Name) + "</td>";
+    body += "<tr><td>" + std::to_string(place.Rank) + ".</td><td>" + Html(place.Participant->Name) +
+            "</td>";
     for (const std::int64_t figure : standings::StandingsFigures(*place.Participant))
       body += "<td class=\"cislo\">" + std::to_string(figure) + "</td>";
     body += "</tr>\n";

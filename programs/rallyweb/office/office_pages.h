@@ -28,11 +28,11 @@ struct RecordPage {
   RouteCheck Check;  // of the record's route with its bonus
   std::vector<VersionRecord> Versions;
   std::vector<ChangeRecord> Changes;
-  RouteForm Form;      // the route's form: the record's, or what was posted
-  FormErrors Errors;   // beside the route's fields
-  std::string Bonus;   // the bonus field as shown
+  RouteForm Form;     // the route's form: the record's, or what was posted
+  FormErrors Errors;  // beside the route's fields
+  std::string Bonus;  // the bonus field as shown
   std::string BonusError;
-  std::string Notice;       // a saved change, or a refusal
+  std::string Notice;  // a saved change, or a refusal
   bool NoticeIsAlert = false;
   std::string UnsavedText;  // a refused save's route, kept to copy from
 };

@@ -18,8 +18,7 @@ std::string FirstError(const routes::RouteError& error) {
 
 }  // namespace
 
-RallyStandings::RallyStandings(const std::vector<ParticipantRecord>& records,
-                               const RallyMap& map) {
+RallyStandings::RallyStandings(const std::vector<ParticipantRecord>& records, const RallyMap& map) {
   for (const ParticipantRecord& record : records) {
     if (record.Withdrawn) continue;
     ScoredRecord scored = ScoreRecord(record, map);

@@ -53,8 +53,8 @@ std::int64_t OfficeStore::StartSession(const std::string& tokenHash, const std::
   return id;
 }
 
-std::optional<std::int64_t> OfficeStore::LiveSession(const std::string& tokenHash,
-                                                     std::int64_t now, std::int64_t idleLimit) {
+std::optional<std::int64_t> OfficeStore::LiveSession(const std::string& tokenHash, std::int64_t now,
+                                                     std::int64_t idleLimit) {
   const std::lock_guard lock(mutex_);
   Statement select =
       db_.Prepare("SELECT id, last_seen FROM sessions WHERE token_hash = ? AND ended IS NULL");
@@ -62,7 +62,11 @@ std::optional<std::int64_t> OfficeStore::LiveSession(const std::string& tokenHas
   if (!select.Step()) return std::nullopt;
   const std::int64_t id = select.Integer(0), lastSeen = select.Integer(1);
   select.Reset();
-  if (now - lastSeen >= idleLimit) return std::nullopt;
+  if (now - lastSeen >= idleLimit) {
+    // Over for good, whatever the clock says later.
+    db_.Prepare("UPDATE sessions SET ended = ? WHERE id = ?").Bind(1, now).Bind(2, id).Run();
+    return std::nullopt;
+  }
   // A write to the disk a minute at most: the idle limit is two hours.
   if (now - lastSeen >= 60)
     db_.Prepare("UPDATE sessions SET last_seen = ? WHERE id = ?").Bind(1, now).Bind(2, id).Run();
@@ -113,8 +117,8 @@ std::vector<VersionRecord> OfficeStore::Versions(std::int64_t participant) {
 
 std::vector<ChangeRecord> OfficeStore::Changes(std::int64_t participant) {
   const std::lock_guard lock(mutex_);
-  Statement select = db_.Prepare(
-      "SELECT at, session, what FROM office_changes WHERE participant = ? ORDER BY id");
+  Statement select =
+      db_.Prepare("SELECT at, session, what FROM office_changes WHERE participant = ? ORDER BY id");
   select.Bind(1, participant);
   std::vector<ChangeRecord> changes;
   while (select.Step()) changes.push_back({select.Integer(0), select.Integer(1), select.Text(2)});
@@ -141,8 +145,8 @@ SaveResult OfficeStore::SaveRoute(std::int64_t participant, std::int64_t basedOn
   if (current->Revision != basedOn) return SaveResult::Stale;
   const std::int64_t number = current->Version + 1;
   db_.Prepare(
-        "INSERT INTO versions (participant, number, text, email, sent_at, sent_from) "
-        "VALUES (?, ?, ?, ?, ?, ?)")
+         "INSERT INTO versions (participant, number, text, email, sent_at, sent_from) "
+         "VALUES (?, ?, ?, ?, ?, ?)")
       .Bind(1, participant)
       .Bind(2, number)
       .Bind(3, text)
@@ -155,8 +159,8 @@ SaveResult OfficeStore::SaveRoute(std::int64_t participant, std::int64_t basedOn
   return SaveResult::Saved;
 }
 
-SaveResult OfficeStore::SetBonus(std::int64_t participant, std::int64_t basedOn,
-                                 std::int64_t bonus, std::int64_t session, std::int64_t now) {
+SaveResult OfficeStore::SetBonus(std::int64_t participant, std::int64_t basedOn, std::int64_t bonus,
+                                 std::int64_t session, std::int64_t now) {
   const std::lock_guard lock(mutex_);
   Transaction transaction(db_);
   const std::optional<ParticipantRecord> current = ParticipantLocked(participant);
@@ -173,8 +177,8 @@ SaveResult OfficeStore::SetBonus(std::int64_t participant, std::int64_t basedOn,
   return SaveResult::Saved;
 }
 
-SaveResult OfficeStore::SetWithdrawn(std::int64_t participant, std::int64_t basedOn,
-                                     bool withdrawn, std::int64_t session, std::int64_t now) {
+SaveResult OfficeStore::SetWithdrawn(std::int64_t participant, std::int64_t basedOn, bool withdrawn,
+                                     std::int64_t session, std::int64_t now) {
   const std::lock_guard lock(mutex_);
   Transaction transaction(db_);
   const std::optional<ParticipantRecord> current = ParticipantLocked(participant);

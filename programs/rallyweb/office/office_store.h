@@ -63,7 +63,7 @@ class OfficeStore {
   std::int64_t StartSession(const std::string& tokenHash, const std::string& address,
                             std::int64_t now);
   // The session of a token's hash if it is open and has seen a request
-  // within `idleLimit` seconds; its last request becomes `now`.
+  // within `idleLimit` seconds (else it ends); its last request becomes `now`.
   std::optional<std::int64_t> LiveSession(const std::string& tokenHash, std::int64_t now,
                                           std::int64_t idleLimit);
   void EndSession(std::int64_t session, std::int64_t now);

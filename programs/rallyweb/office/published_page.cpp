@@ -16,8 +16,8 @@ std::string StyleHash(const std::string& page) {
   std::array<unsigned char, crypto_hash_sha256_BYTES> hash{};
   crypto_hash_sha256(hash.data(), reinterpret_cast<const unsigned char*>(page.data() + from),
                      close - from);
-  std::array<char, sodium_base64_ENCODED_LEN(crypto_hash_sha256_BYTES,
-                                             sodium_base64_VARIANT_ORIGINAL)>
+  std::array<char,
+             sodium_base64_ENCODED_LEN(crypto_hash_sha256_BYTES, sodium_base64_VARIANT_ORIGINAL)>
       text{};
   sodium_bin2base64(text.data(), text.size(), hash.data(), hash.size(),
                     sodium_base64_VARIANT_ORIGINAL);
