@@ -163,7 +163,8 @@ CommandLineResult ParsePassword(Arguments& args) {
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
-  if (args.empty()) return Failed("chybí příkaz (init, serve, demo, export, backup nebo password).");
+  if (args.empty())
+    return Failed("chybí příkaz (init, serve, demo, export, backup nebo password).");
   Arguments rest(args);
   if (args[0] == "init") return ParseInit(rest);
   if (args[0] == "serve") return ParseServe(rest);
@@ -171,7 +172,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   if (args[0] == "export") return ParseTwoNames(rest, "export", "složku rally a výstupní složku");
   if (args[0] == "backup") return ParseTwoNames(rest, "backup", "složku rally a soubor zálohy");
   if (args[0] == "password") return ParsePassword(rest);
-  return Failed("neznámý příkaz " + args[0] + " (init, serve, demo, export, backup nebo password).");
+  return Failed("neznámý příkaz " + args[0] +
+                " (init, serve, demo, export, backup nebo password).");
 }
 
 }  // namespace rally::web

@@ -215,7 +215,7 @@ TEST_F(OfficeRecordTest, TheStandingsArePublishedAndStayUntilPublishedAgain) {
 
   const Response page = Call("GET", "/vysledky");
   EXPECT_EQ(page.Status, 200);
-  EXPECT_TRUE(Has(page, "<title>Výsledky – Rally &lt;b&gt;&amp;&lt;/b&gt;</title>"));
+  EXPECT_TRUE(Has(page, "<h1>Rally &lt;b&gt;&amp;&lt;/b&gt;</h1>"));
   EXPECT_FALSE(Has(page, "Petr")) << "withdrawn";
   const std::string policy = HeaderOf(page, "Content-Security-Policy");
   EXPECT_TRUE(policy.starts_with("default-src 'none'; style-src 'sha256-")) << policy;
