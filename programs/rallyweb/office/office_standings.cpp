@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "programs/rallyweb/office/participant_scoring.h"
+#include "programs/rallyweb/office_ops/route_file_names.h"
 #include "rally/results/run_files.h"
 
 namespace rally::web {
@@ -19,10 +20,19 @@ std::string FirstError(const routes::RouteError& error) {
 }  // namespace
 
 RallyStandings::RallyStandings(const std::vector<ParticipantRecord>& records, const RallyMap& map) {
+  std::vector<ScoredRecord> included;
+  std::vector<std::string> names;
   for (const ParticipantRecord& record : records) {
     if (record.Withdrawn) continue;
-    ScoredRecord scored = ScoreRecord(record, map);
-    const std::string file = RouteFileName(record, scored.Check.Scored.Name);
+    included.push_back(ScoreRecord(record, map));
+    names.push_back(included.back().Check.Scored.Name);
+  }
+  // The files' names as the export gives them, so that the page lists the
+  // unscored as vysledky does for the exported files.
+  const std::vector<std::string> files = RouteFileNames(names);
+  for (std::size_t k = 0; k < included.size(); ++k) {
+    ScoredRecord& scored = included[k];
+    const std::string& file = files[k];
     if (!scored.Check.Sound()) {
       unscored_.push_back(
           {scored.Check.Scored.Name, file, FirstError(scored.Check.Errors.front())});

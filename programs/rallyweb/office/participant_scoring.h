@@ -12,10 +12,6 @@ namespace rally::web {
 // The route file of the record: its text, then "Bonifikace: N" when N is not 0.
 std::string RouteFileText(const ParticipantRecord& record);
 
-// "0007-jana-novakova.trasa": the participant's number keeps the names
-// apart, the name makes them readable.
-std::string RouteFileName(const ParticipantRecord& record, const std::string& name);
-
 struct ScoredRecord {
   ParticipantRecord Record;
   RouteCheck Check;

@@ -233,16 +233,12 @@ TEST_F(OfficeRecordTest, TheStandingsArePublishedAndStayUntilPublishedAgain) {
   EXPECT_EQ(again["standings"][1]["rank"], 2);
 }
 
-TEST(RouteFileTest, ARecordsRouteFileCarriesTheBonusAndAReadableName) {
+TEST(RouteFileTest, ARecordsRouteFileCarriesTheBonus) {
   ParticipantRecord record;
-  record.Id = 7;
   record.Text = "Jméno: Jana\nStart: 1\nOs: 2";
   EXPECT_EQ(RouteFileText(record), record.Text);
   record.Bonus = -3;
   EXPECT_EQ(RouteFileText(record), "Jméno: Jana\nStart: 1\nOs: 2\nBonifikace: -3\n");
-  EXPECT_EQ(RouteFileName(record, "Jana Nováková-Šťastná"), "0007-jana-novakovastastna.trasa");
-  EXPECT_EQ(RouteFileName(record, "../<b>"), "0007-b.trasa");
-  EXPECT_EQ(RouteFileName(record, ""), "0007.trasa");
 }
 
 }  // namespace
