@@ -1,6 +1,7 @@
 #include "testing/scoring_model/rules_model.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/kamenicky.h"
 
@@ -28,12 +29,16 @@ std::string FirstFourDigits(std::int64_t value) {
 
 }  // namespace
 
+// Os, Sp, R: the slower the train, the more points a counted km.
+constexpr std::array<const char*, 3> kLabels = {"Os", "Sp", "R "};
+constexpr std::array<std::int64_t, 3> kPointsPerKm = {6, 5, 4};
+
 std::string ClassLabel(int trainClass) {
-  return trainClass == kOs ? "Os" : trainClass == kSp ? "Sp" : "R ";
+  return kLabels.at(static_cast<std::size_t>(trainClass));
 }
 
 std::int64_t Multiplier(int trainClass) {
-  return 6 - trainClass;
+  return kPointsPerKm.at(static_cast<std::size_t>(trainClass));
 }
 
 std::string KmText(std::int64_t km, std::int64_t counted) {
