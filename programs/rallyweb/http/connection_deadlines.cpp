@@ -18,9 +18,4 @@ void ConnectionDeadlines::Closed(const void* connection) {
   open_.erase(connection);
 }
 
-std::size_t ConnectionDeadlines::OpenCount() {
-  const std::lock_guard lock(mutex_);
-  return open_.size();
-}
-
 }  // namespace rally::web

@@ -35,8 +35,6 @@ class ConnectionDeadlines {
     }
   }
 
-  std::size_t OpenCount();
-
  private:
   struct Open {
     int Socket = -1;

@@ -41,13 +41,4 @@ std::optional<std::string> Request::Cookie(std::string_view name) const {
   return std::nullopt;
 }
 
-std::string Request::ContentType() const {
-  const auto header = Header("content-type");
-  if (!header) return {};
-  std::string type(Trimmed(header->substr(0, header->find(';'))));
-  std::transform(type.begin(), type.end(), type.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return type;
-}
-
 }  // namespace rally::web

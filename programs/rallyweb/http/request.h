@@ -26,8 +26,6 @@ struct Request {
   std::optional<std::string_view> QueryValue(std::string_view name) const;
   // The value of the named cookie.
   std::optional<std::string> Cookie(std::string_view name) const;
-  // The media type of the body, lower case, without parameters.
-  std::string ContentType() const;
 };
 
 }  // namespace rally::web

@@ -32,9 +32,12 @@ TEST(ConnectionDeadlinesTest, AConnectionIsCutOnceWhenItsRequestTakesTooLong) {
   deadlines.CutOverdue(start + 75s, collect);
   EXPECT_EQ(cut, (std::vector<int>{7, 8}));
 
-  deadlines.Closed(&a);
-  deadlines.Closed(&b);
-  EXPECT_EQ(deadlines.OpenCount(), 0u);
+  // A closed connection is never cut: its socket's number may be another's now.
+  int c = 0;
+  deadlines.Opened(&c, 9, start + 80s);
+  deadlines.Closed(&c);
+  deadlines.CutOverdue(start + 200s, collect);
+  EXPECT_EQ(cut, (std::vector<int>{7, 8}));
 }
 
 }  // namespace
