@@ -13,6 +13,7 @@
   // ---- the live check -------------------------------------------------
 
   let checkTimer = 0;
+  let pictureKey = picture.dataset.klic || "";  // what the picture shown holds of the route
   let checkSerial = 0;
 
   function scheduleCheck() {
@@ -24,6 +25,7 @@
     const serial = ++checkSerial;
     const body = new URLSearchParams(new FormData(form));
     body.delete("token_formulare");
+    body.set("obrazek", pictureKey);
     let answer;
     try {
       const response = await fetch("/api/check", { method: "POST", body });
@@ -128,8 +130,10 @@
     report.className = "zapis";
     report.setAttribute("aria-label", "Zápis jízd");
     scoring.replaceChildren(scoreTable(answer.score), report);
+    if (answer.picture === null) return;  // the route on the map is as it was
     const svg = new DOMParser().parseFromString(answer.picture, "image/svg+xml").documentElement;
     if (svg.nodeName === "svg") picture.replaceChildren(document.importNode(svg, true));
+    pictureKey = answer.picture_key;
   }
 
   // ---- rides ----------------------------------------------------------

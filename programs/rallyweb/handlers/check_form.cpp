@@ -17,7 +17,8 @@ constexpr char kNameToCome = '?';
 Response CheckEntryForm(RallyService& service, const Request& request) {
   if (!service.Checks().Allow(request.ClientAddress, HourlyLimit::Clock::now()))
     return TooManyChecks(service);
-  RouteForm form = RouteForm::FromFields(ParseFormBody(request.Body));
+  const FormFields fields = ParseFormBody(request.Body);
+  RouteForm form = RouteForm::FromFields(fields);
   const bool nameToCome = !form.UsesText() && form.Name.empty();
   if (nameToCome) form.Name.push_back(kNameToCome);
   const RouteCheck check = CheckSubmission(form.RouteText(), service.Map());
@@ -48,6 +49,12 @@ Response CheckEntryForm(RallyService& service, const Request& request) {
                                                                        : "neověřeno"}});
     steps.push_back(std::move(list));
   }
+  // The picture only when the page has not got it: most keystrokes change
+  // no ride, and a large map's picture is large.
+  const std::string pictureKey = RoutePictureKey(check);
+  nlohmann::json picture = nullptr;
+  if (FieldValue(fields, "obrazek") != pictureKey) picture = RoutePicture(check, service.Map());
+
   // A route pasted as text fills the fields, so that it can be read there.
   nlohmann::json parsed = nullptr;
   if (form.UsesText()) {
@@ -68,7 +75,8 @@ Response CheckEntryForm(RallyService& service, const Request& request) {
                               {"steps", std::move(steps)},
                               {"text_fields", std::move(parsed)},
                               {"score", scored},
-                              {"picture", RoutePicture(check, service.Map())}});
+                              {"picture_key", pictureKey},
+                              {"picture", std::move(picture)}});
 }
 
 }  // namespace rally::web

@@ -12,7 +12,10 @@ namespace {
 
 Response Page(RallyService& service, const Request& request, int status, ParticipantPage page) {
   page.FormToken = FormToken(request);
-  if (page.Picture.empty()) page.Picture = service.EmptyMapPicture();
+  if (page.Picture.empty()) {
+    page.Picture = service.EmptyMapPicture();
+    page.PictureKey.clear();
+  }
   Response response =
       Response::Html(status, ParticipantPageHtml(page, service.Settings(), service.Map()));
   SetFormTokenCookie(response, page.FormToken, service.Options().BehindProxy);
@@ -52,6 +55,7 @@ Response PostForm(RallyService& service, const Request& request,
     page.Form.Rides.push_back({page.Form.Rides.back().Train, ""});
     page.Check = CheckRoute(page.Form.RouteText(), service.Map());
     page.Picture = RoutePicture(*page.Check, service.Map());
+    page.PictureKey = RoutePictureKey(*page.Check);
     return Page(service, request, 200, std::move(page));
   }
 
@@ -75,6 +79,7 @@ Response PostForm(RallyService& service, const Request& request,
     page.Errors.General.push_back("Trasu nelze přijmout.");
   page.Check = std::move(result.Check);
   page.Picture = RoutePicture(*page.Check, service.Map());
+  page.PictureKey = RoutePictureKey(*page.Check);
   return Page(service, request, result.Status == SubmitStatus::TooMany ? 429 : 422,
               std::move(page));
 }
@@ -109,6 +114,7 @@ Response ShowOwnRoute(RallyService& service, const Request& request) {
   page.Form = RouteForm::FromRouteText(route->Text, route->Email);
   page.Check = CheckRoute(route->Text, service.Map());
   page.Picture = RoutePicture(*page.Check, service.Map());
+  page.PictureKey = RoutePictureKey(*page.Check);
   if (service.PastDeadline()) {
     page.Closed = true;
     page.Notice = service.DeadlineRefusal();

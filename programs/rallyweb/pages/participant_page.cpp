@@ -119,8 +119,8 @@ std::string ParticipantPageHtml(const ParticipantPage& page, const RallySettings
   if (receipt) body += scoring;
   if (!page.Closed) body += RouteFormHtml(page);
   if (!receipt) body += scoring;
-  body +=
-      "<section id=\"mapa-trasy\" aria-label=\"Trasa na mapě\">" + page.Picture + "</section>\n";
+  body += "<section id=\"mapa-trasy\" aria-label=\"Trasa na mapě\" data-klic=\"" +
+          Html(page.PictureKey) + "\">" + page.Picture + "</section>\n";
   body += "</main>\n";
   return PageShell(page.Heading + " – " + settings.Title, body);
 }

@@ -21,6 +21,7 @@ struct ParticipantPage {
   FormErrors Errors;
   std::optional<RouteCheck> Check;  // shown when there is one
   std::string Picture;              // the map's SVG, or empty
+  std::string PictureKey;           // what it shows of the route (RoutePictureKey)
   std::string PrivateLink;          // on the private link's page
   std::string Notice;               // a refusal of the whole form, say the deadline
   bool Closed = false;              // after the deadline: no form

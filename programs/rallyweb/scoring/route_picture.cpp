@@ -19,4 +19,13 @@ std::string RoutePicture(const RouteCheck& check, const RallyMap& map) {
   return mapdraw::DrawMap(map.Table(), routes, options).Svg;
 }
 
+std::string RoutePictureKey(const RouteCheck& check) {
+  std::string key = check.Scored.Rides.empty() ? "" : check.Scored.Name;
+  for (const scoring::ScoredRide& ride : check.Scored.Rides) {
+    key += '|' + std::to_string(static_cast<int>(ride.Train));
+    for (const std::uint16_t station : ride.Stations) key += ':' + std::to_string(station);
+  }
+  return key;
+}
+
 }  // namespace rally::web

@@ -11,4 +11,8 @@ namespace rally::web {
 
 std::string RoutePicture(const RouteCheck& check, const RallyMap& map);
 
+// What the picture shows of the route: equal keys, equal pictures. A page
+// that has the picture of a key need not fetch it again.
+std::string RoutePictureKey(const RouteCheck& check);
+
 }  // namespace rally::web

@@ -231,6 +231,15 @@ TEST_F(PagesTest, TheLiveCheckGivesEachFieldItsErrorsAndEachRideItsPoints) {
   EXPECT_EQ(body["rides"][2], nullptr);
   EXPECT_EQ(body["score"]["points"], 198);
   EXPECT_TRUE(body["picture"].get<std::string>().starts_with("<svg"));
+  // Asked again with the key of the picture it has, the page gets none.
+  const std::string again =
+      "jmeno=&start=Praha&vlak=Os&stanice=%C3%9Avaly%2C+%C4%8C.Brod%2C+Br&obrazek=" +
+      body["picture_key"].get<std::string>();
+  EXPECT_EQ(Json(Call("POST", "/api/check", again))["picture"], nullptr);
+  EXPECT_TRUE(Json(Call(
+      "POST", "/api/check",
+      "start=Praha&vlak=Os&stanice=2&obrazek=" + body["picture_key"].get<std::string>()))["picture"]
+                  .is_string());
   // Each step: linked, faulty, or after a fault and so not known.
   const json all = json::parse(Call("POST", "/api/check",
                                     "start=Praha&vlak=Os&stanice=%C3%9Avaly%2C+Brno%2C+3%2C+4"
