@@ -1,0 +1,184 @@
+// The office on the real rallyweb on 127.0.0.1: its doors closed without a
+// session, its cookie, its login limit behind a proxy, and the published
+// standings against vysledky's page for the same route files.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "common/tests/test_support.h"
+#include "http_client.h"
+#include "server_process.h"
+
+namespace rally::web {
+namespace {
+
+using testing::Fetch;
+using testing::HttpAnswer;
+using testing::RunToEnd;
+using testing::ServerProcess;
+
+constexpr const char* kPassword = "heslo-kancelare";
+constexpr const char* kForm = "Content-Type: application/x-www-form-urlencoded\r\n";
+
+// The value of name="NAME" value="..." in a page.
+std::string HiddenValue(const std::string& page, const std::string& name) {
+  const std::string marker = "name=\"" + name + "\" value=\"";
+  const std::size_t at = page.find(marker);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + marker.size();
+  return page.substr(from, page.find('"', from) - from);
+}
+
+std::string CookieValue(const HttpAnswer& answer, const std::string& name) {
+  const auto cookie = answer.Headers.find("set-cookie");
+  if (cookie == answer.Headers.end() || !cookie->second.starts_with(name + "=")) return {};
+  return cookie->second.substr(name.size() + 1, cookie->second.find(';') - name.size() - 1);
+}
+
+class OfficeServerTest : public ::testing::Test {
+ protected:
+  void Init(const std::string& title) {
+    dir_.Write("heslo", std::string(kPassword) + "\n");
+    const auto init =
+        RunToEnd(RALLYWEB_PATH, {"init", dir_.File("rally"), "--map", SAMPLE_MAP, "--title", title,
+                                 "--password-file", dir_.File("heslo")});
+    ASSERT_EQ(init.Status, 0) << init.Output;
+  }
+
+  std::unique_ptr<ServerProcess> Serve(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"serve", dir_.File("rally"), "--listen", "127.0.0.1:0"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto server = std::make_unique<ServerProcess>(RALLYWEB_PATH, args);
+    EXPECT_NE(server->Port(), 0) << server->Output();
+    return server;
+  }
+
+  // The login page's form posted as a browser posts it.
+  static HttpAnswer LogIn(int port, const std::string& password, const std::string& headers = "") {
+    const HttpAnswer form = Fetch(port, "GET", "/kancelar/prihlaseni", "", headers);
+    const std::string token = CookieValue(form, "formular");
+    EXPECT_EQ(HiddenValue(form.Body, "token_formulare"), token);
+    return Fetch(port, "POST", "/kancelar/prihlaseni",
+                 "token_formulare=" + token + "&heslo=" + password,
+                 headers + kForm + "Cookie: formular=" + token + "\r\n");
+  }
+
+  rally::testing::TempDir dir_;
+};
+
+TEST_F(OfficeServerTest, NothingOfTheOfficeWithoutASessionAndNoChangeWithoutItsToken) {
+  Init("Test");
+  const auto server = Serve();
+  const int port = server->Port();
+  const auto route = Fetch(port, "POST", "/api/routes", "Jméno: Jana\nStart: 1\nOs: 2\n");
+  ASSERT_EQ(route.Status, 201);
+  const std::string participant = nlohmann::json::parse(route.Body)["token"];
+
+  for (const std::string& cookie : {std::string(), "Cookie: kancelar=" + participant + "\r\n"}) {
+    for (const char* page : {"/kancelar", "/kancelar/ucastnik/1", "/kancelar/vysledky"}) {
+      const HttpAnswer answer = Fetch(port, "GET", page, "", cookie);
+      EXPECT_EQ(answer.Status, 303) << page << cookie;
+      EXPECT_EQ(answer.Headers.at("location"), "/kancelar/prihlaseni") << page;
+    }
+    EXPECT_EQ(Fetch(port, "GET", "/api/office/submissions", "", cookie).Status, 401);
+    EXPECT_EQ(Fetch(port, "POST", "/kancelar/vysledky", "", cookie + kForm).Status, 303);
+  }
+  const HttpAnswer own = Fetch(port, "GET", "/trasa/" + participant);
+  EXPECT_EQ(own.Status, 200);
+  EXPECT_EQ(own.Body.find("/kancelar"), std::string::npos) << "the private link leads nowhere else";
+
+  const HttpAnswer login = LogIn(port, kPassword);
+  ASSERT_EQ(login.Status, 303);
+  const std::string session = CookieValue(login, "kancelar");
+  EXPECT_EQ(login.Headers.at("set-cookie"),
+            "kancelar=" + session + "; Path=/; HttpOnly; SameSite=Strict");
+  const std::string cookie = "Cookie: kancelar=" + session + "\r\n";
+  const HttpAnswer table = Fetch(port, "GET", "/kancelar", "", cookie);
+  ASSERT_EQ(table.Status, 200);
+  EXPECT_NE(table.Body.find("Jana"), std::string::npos);
+  const std::string csrf = HiddenValue(table.Body, "csrf");
+  ASSERT_EQ(csrf.size(), 64u);
+
+  EXPECT_EQ(Fetch(port, "POST", "/kancelar/vysledky", "", cookie + kForm).Status, 403);
+  EXPECT_EQ(
+      Fetch(port, "POST", "/kancelar/vysledky", "csrf=" + std::string(64, '0'), cookie + kForm)
+          .Status,
+      403);
+  EXPECT_EQ(Fetch(port, "GET", "/vysledky").Status, 404) << "nothing published";
+  EXPECT_EQ(Fetch(port, "POST", "/kancelar/vysledky", "csrf=" + csrf, cookie + kForm).Status, 303);
+  EXPECT_EQ(Fetch(port, "GET", "/vysledky").Status, 200);
+
+  EXPECT_EQ(Fetch(port, "POST", "/kancelar/odhlaseni", "csrf=" + csrf, cookie + kForm).Status, 303);
+  EXPECT_EQ(Fetch(port, "GET", "/kancelar", "", cookie).Status, 303) << "logged out";
+}
+
+TEST_F(OfficeServerTest, BehindAProxyTheLimitIsTheForwardedAddresssAndTheCookieSecure) {
+  Init("Test");
+  const auto server = Serve({"--behind-proxy"});
+  const int port = server->Port();
+  const std::string guesser = "X-Forwarded-For: 203.0.113.5\r\n";
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(LogIn(port, "spatne-heslo", guesser).Status, 403) << k;
+  const HttpAnswer locked = LogIn(port, kPassword, guesser);
+  EXPECT_EQ(locked.Status, 429);
+  EXPECT_EQ(locked.Headers.at("retry-after"), "60");
+  EXPECT_TRUE(CookieValue(locked, "kancelar").empty());
+
+  const HttpAnswer office = LogIn(port, kPassword, "X-Forwarded-For: 203.0.113.6\r\n");
+  ASSERT_EQ(office.Status, 303);
+  EXPECT_TRUE(office.Headers.at("set-cookie").ends_with("; HttpOnly; SameSite=Strict; Secure"));
+}
+
+TEST_F(OfficeServerTest, ThePublishedPageIsVysledkysForTheSameRouteFiles) {
+  // vysledky heads its page "Výsledky"; so is this rally called.
+  Init("Výsledky");
+  const std::vector<std::string> routes = {
+      "Jméno: Jana Nováková\nStart: Praha hl. n.\nOs: Úvaly, Český Brod, Pečky, Kolín\n",
+      "Jméno: Adam\nStart: Praha hl. n.\nOs: Úvaly, Český Brod\n",
+      "Jméno: Čeněk\nStart: Praha hl. n.\nOs: Úvaly, Český Brod\n",
+      "Jméno: Petr\nStart: Praha hl. n.\nOs: Úvaly\n"};
+  const auto server = Serve();
+  const int port = server->Port();
+  for (const std::string& route : routes)
+    ASSERT_EQ(Fetch(port, "POST", "/api/routes", route).Status, 201);
+  const std::string cookie =
+      "Cookie: kancelar=" + CookieValue(LogIn(port, kPassword), "kancelar") + "\r\n";
+  const auto post = [&](const std::string& path, const std::string& fields) {
+    const HttpAnswer page = Fetch(port, "GET", path.substr(0, path.rfind('/')), "", cookie);
+    const std::string csrf = HiddenValue(page.Body, "csrf");
+    const std::string base = HiddenValue(page.Body, "zaklad");
+    return Fetch(port, "POST", path, "csrf=" + csrf + "&zaklad=" + base + "&" + fields,
+                 cookie + kForm)
+        .Status;
+  };
+  EXPECT_EQ(post("/kancelar/ucastnik/3/bonifikace", "bonifikace=25"), 303);
+  EXPECT_EQ(post("/kancelar/ucastnik/4/vyrazeni", "akce=vyradit"), 303);
+  const HttpAnswer standings = Fetch(port, "GET", "/kancelar/vysledky", "", cookie);
+  EXPECT_EQ(Fetch(port, "POST", "/kancelar/vysledky", "csrf=" + HiddenValue(standings.Body, "csrf"),
+                  cookie + kForm)
+                .Status,
+            303);
+  const HttpAnswer published = Fetch(port, "GET", "/vysledky");
+  ASSERT_EQ(published.Status, 200);
+
+  // The same routes as route files, the bonus in its line, the withdrawn left out.
+  const std::string files = dir_.File("trasy");
+  ASSERT_EQ(mkdir(files.c_str(), 0700), 0);
+  const std::string out = dir_.File("vystup");
+  ASSERT_EQ(mkdir(out.c_str(), 0700), 0);
+  dir_.Write("trasy/jana.trasa", routes[0]);
+  dir_.Write("trasy/adam.trasa", routes[1]);
+  dir_.Write("trasy/cenek.trasa", routes[2] + "Bonifikace: 25\n");
+  const auto vysledky = RunToEnd(VYSLEDKY_PATH, {SAMPLE_MAP, files, "-o", out});
+  ASSERT_EQ(vysledky.Status, 0) << vysledky.Output;
+  EXPECT_EQ(published.Body, rally::testing::ReadFileBytes(out + "/vysledky.html"));
+
+  const nlohmann::json api = nlohmann::json::parse(Fetch(port, "GET", "/api/standings").Body);
+  ASSERT_EQ(api["standings"].size(), 3u);
+  EXPECT_EQ(api["title"], "Výsledky");
+  for (const nlohmann::json& place : api["standings"])
+    EXPECT_EQ(place["bonus"], place["name"] == "Čeněk" ? 25 : 0) << place.dump();
+}
+
+}  // namespace
+}  // namespace rally::web
