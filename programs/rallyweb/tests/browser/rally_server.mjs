@@ -35,6 +35,7 @@ export async function startRally() {
   });
   return {
     base,
+    database: join(folder, "rally", "rally.sqlite"),
     async stop() {
       const ended = new Promise((resolve) => server.on("exit", resolve));
       server.kill("SIGTERM");
