@@ -203,7 +203,24 @@ TEST_F(PagesTest, APostWithoutTheFormsTokenChangesNothing) {
 }
 
 TEST_F(PagesTest, AfterTheDeadlineTheFormIsClosed) {
+  const std::string own = Location(Post("/", {{"jmeno", "Jana"},
+                                              {"start", "Praha"},
+                                              {"vlak", "Os"},
+                                              {"stanice", "Úvaly"},
+                                              {"akce", "odeslat"}}));
   now_ = kDeadline + 1;
+  // The route is still shown on its link, but not to be changed.
+  const Response kept = Call("GET", own.substr(0, own.find('?')));
+  EXPECT_TRUE(Has(kept, "Uzávěrka byla"));
+  EXPECT_TRUE(Has(kept, "<pre class=\"zapis\""));
+  EXPECT_FALSE(Has(kept, "<form"));
+  EXPECT_EQ(Post(own.substr(0, own.find('?')), {{"jmeno", "Jana"},
+                                                {"start", "Praha"},
+                                                {"vlak", "Os"},
+                                                {"stanice", "Úvaly, 3"},
+                                                {"akce", "odeslat"}})
+                .Status,
+            403);
   const Response page = Call("GET", "/");
   EXPECT_TRUE(Has(page, "Uzávěrka byla"));
   EXPECT_FALSE(Has(page, "<form"));
@@ -214,7 +231,7 @@ TEST_F(PagesTest, AfterTheDeadlineTheFormIsClosed) {
                                    {"akce", "odeslat"}});
   EXPECT_EQ(late.Status, 403);
   EXPECT_TRUE(Has(late, "Uzávěrka byla"));
-  EXPECT_TRUE(store_->AllVersions().empty());
+  EXPECT_EQ(store_->AllVersions().size(), 1u);
 }
 
 TEST_F(PagesTest, TheLiveCheckGivesEachFieldItsErrorsAndEachRideItsPoints) {
