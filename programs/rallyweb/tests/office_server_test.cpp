@@ -129,6 +129,39 @@ TEST_F(OfficeServerTest, BehindAProxyTheLimitIsTheForwardedAddresssAndTheCookieS
   EXPECT_TRUE(office.Headers.at("set-cookie").ends_with("; HttpOnly; SameSite=Strict; Secure"));
 }
 
+TEST_F(OfficeServerTest, ThePasswordCommandChangesThePasswordAndEndsEverySession) {
+  Init("Test");
+  const auto server = Serve();
+  const int port = server->Port();
+  const std::string cookie =
+      "Cookie: kancelar=" + CookieValue(LogIn(port, kPassword), "kancelar") + "\r\n";
+  ASSERT_EQ(Fetch(port, "GET", "/kancelar", "", cookie).Status, 200);
+
+  dir_.Write("nove", "nove-heslo-kancelare\r\nzbytek\n");
+  const auto changed = RunToEnd(
+      RALLYWEB_PATH, {"password", dir_.File("rally"), "--password-file", dir_.File("nove")});
+  EXPECT_EQ(changed.Status, 0) << changed.Output;
+  EXPECT_NE(changed.Output.find("Heslo kanceláře je změněno"), std::string::npos);
+  EXPECT_EQ(Fetch(port, "GET", "/kancelar", "", cookie).Status, 303) << "the session ended";
+  EXPECT_EQ(LogIn(port, kPassword).Status, 403);
+  EXPECT_EQ(LogIn(port, "nove-heslo-kancelare").Status, 303);
+
+  dir_.Write("kratke", "kratke\n");
+  for (const auto& [args, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"password", dir_.File("rally"), "--password-file", dir_.File("kratke")},
+            "heslo kanceláře musí mít aspoň 8 znaků"},
+           {{"password", dir_.File("nic"), "--password-file", dir_.File("nove")},
+            "neobsahuje rally"},
+           {{"password", dir_.File("rally"), "--password-file", dir_.File("chybi")},
+            "nelze přečíst soubor s heslem"}}) {
+    const auto refused = RunToEnd(RALLYWEB_PATH, args);
+    EXPECT_EQ(refused.Status, 1) << refused.Output;
+    EXPECT_NE(refused.Output.find(message), std::string::npos) << refused.Output;
+  }
+  EXPECT_EQ(RunToEnd(RALLYWEB_PATH, {"password"}).Status, 2);
+  EXPECT_EQ(LogIn(port, "nove-heslo-kancelare").Status, 303) << "the refusals changed nothing";
+}
+
 TEST_F(OfficeServerTest, ThePublishedPageIsVysledkysForTheSameRouteFiles) {
   // vysledky heads its page "Výsledky"; so is this rally called.
   Init("Výsledky");
