@@ -104,6 +104,9 @@ test("the office corrects, gives a bonus, withdraws and restores, and publishes"
   await board.goto(new URL("/vysledky", rally.base).href);
   const table = board.locator("#poradi");
   await table.waitFor();
+  // The page's own style applies: the policy allows it by its hash.
+  assert.equal(await table.locator("th").first()
+    .evaluate((cell) => getComputedStyle(cell).backgroundColor), "rgb(238, 238, 238)");
   const standings = await (await fetch(new URL("/api/standings", rally.base))).json();
   assert.deepEqual(standings.standings.map((p) => p.name), ["Hana Chybná", "Jana", "Adam"]);
   for (const place of standings.standings) {
