@@ -135,6 +135,16 @@ Request RequestOf(std::string_view input) {
   return request;
 }
 
+// A scored route's points are its rides' points.
+void CheckPoints(const nlohmann::json& answer) {
+  if (!answer.is_object() || !answer.contains("points") || !answer.contains("rides")) return;
+  std::int64_t sum = 0;
+  for (const nlohmann::json& ride : answer["rides"])
+    if (ride.is_object()) sum += ride["points"].get<std::int64_t>();
+  fuzz::Require(answer["points"].get<std::int64_t>() == sum, "points are the rides' sum",
+                answer.dump());
+}
+
 void CheckResponse(const Response& response) {
   fuzz::Require(response.Status >= 200 && response.Status < 500, "no server error",
                 std::to_string(response.Status) + " " + response.Body);
@@ -144,6 +154,7 @@ void CheckResponse(const Response& response) {
   }
   if (response.ContentType.starts_with("application/json")) {
     fuzz::Require(nlohmann::json::accept(response.Body), "a JSON answer parses", response.Body);
+    CheckPoints(nlohmann::json::parse(response.Body));
   }
   // Every element of a page is closed, so that nothing of a request can
   // open a tag or an attribute in it unnoticed.
