@@ -7,12 +7,15 @@
 //   body
 //
 // and it reaches the router as the server hands it over: header names in
-// lower case, no NUL before the body, a body of at most 64 KiB. A handler
+// lower case, no NUL before the body, a body of at most 64 KiB. A header
+// "x-fuzz-late:" is the harness's own: it is taken out and the request comes
+// after the deadline. A handler
 // that throws (the server's 500) is a finding, and so is an answer whose
 // JSON does not parse, whose page is not well-formed, or whose headers
 // could split the response.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -58,7 +61,8 @@ class Rally {
     ServiceOptions options;
     options.SubmissionsPerHour = 1u << 30;
     options.ChecksPerHour = 1u << 30;
-    service_ = std::make_unique<RallyService>(*store_, options, [] { return kDeadline - 3600; });
+    service_ = std::make_unique<RallyService>(
+        *store_, options, [this] { return late_ ? kDeadline : kDeadline - 3600; });
     router_ = std::make_unique<Router>(MakeRouter(*service_));
   }
   ~Rally() {
@@ -71,7 +75,10 @@ class Rally {
   Rally(const Rally&) = delete;
   Rally& operator=(const Rally&) = delete;
 
-  Response Answer(Request request) const { return router_->Dispatch(std::move(request)); }
+  Response Answer(Request request, bool late) {
+    late_ = late;
+    return router_->Dispatch(std::move(request));
+  }
 
  private:
   static std::string NewFolder() {
@@ -85,6 +92,7 @@ class Rally {
   std::unique_ptr<RallyStore> store_;
   std::unique_ptr<RallyService> service_;
   std::unique_ptr<Router> router_;
+  bool late_ = false;
 };
 
 std::string WithoutNul(std::string_view text) {
@@ -174,8 +182,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rally = std::make_unique<Rally>();
   }
   Request request = RequestOf(std::string_view(reinterpret_cast<const char*>(data), size));
+  const auto late = std::find_if(request.Headers.begin(), request.Headers.end(),
+                                 [](const auto& header) { return header.first == "x-fuzz-late"; });
+  const bool afterDeadline = late != request.Headers.end();
+  if (afterDeadline) request.Headers.erase(late);
   try {
-    CheckResponse(rally->Answer(std::move(request)));
+    CheckResponse(rally->Answer(std::move(request), afterDeadline));
   } catch (const std::exception& error) {
     fuzz::Require(false, "a handler throws", error.what());
   }
