@@ -29,6 +29,9 @@
 #include "programs/rallyweb/app/rally_service.h"
 #include "programs/rallyweb/app/web_routes.h"
 #include "programs/rallyweb/embedded_files.h"
+#include "programs/rallyweb/handlers/office_handlers.h"
+#include "programs/rallyweb/office/office.h"
+#include "programs/rallyweb/office/office_session.h"
 #include "programs/rallyweb/security/secrets.h"
 #include "programs/rallyweb/store/rally_store.h"
 
@@ -41,6 +44,9 @@ constexpr std::size_t kMaxBody = 64 * 1024;
 constexpr std::int64_t kDeadline = 2000000000;
 // A route stored under this token, so that its pages can be reached.
 constexpr const char* kKnownToken = "0123456789abcdef0123456789abcdef";
+// The office's session under this token is open; "@CSRF@" in a body stands
+// for its forms' token, which an input cannot know.
+constexpr const char* kOfficeToken = "fedcba9876543210fedcba9876543210";
 // Stored routes pile up with every accepted POST: a fresh rally now and then.
 constexpr std::size_t kRunsPerRally = 20000;
 
@@ -63,10 +69,16 @@ class Rally {
     options.ChecksPerHour = 1u << 30;
     service_ = std::make_unique<RallyService>(
         *store_, options, [this] { return late_ ? kDeadline : kDeadline - 3600; });
+    officeStore_ = std::make_unique<OfficeStore>(path_);
+    officeStore_->StartSession(TokenHash(kOfficeToken), "192.0.2.1", kDeadline - 3600);
+    office_ = std::make_unique<Office>(*service_, *officeStore_, [] {});
     router_ = std::make_unique<Router>(MakeRouter(*service_));
+    AddOfficeRoutes(*router_, *office_);
   }
   ~Rally() {
     router_.reset();
+    office_.reset();
+    officeStore_.reset();
     service_.reset();
     store_.reset();
     std::error_code ignored;
@@ -91,6 +103,8 @@ class Rally {
   std::string path_ = folder_ + "/" + RallyStore::kFileName;
   std::unique_ptr<RallyStore> store_;
   std::unique_ptr<RallyService> service_;
+  std::unique_ptr<OfficeStore> officeStore_;
+  std::unique_ptr<Office> office_;
   std::unique_ptr<Router> router_;
   bool late_ = false;
 };
@@ -139,6 +153,10 @@ Request RequestOf(std::string_view input) {
     request.Headers.emplace_back(Lower(WithoutNul(header.substr(0, colon))), WithoutNul(value));
   }
   request.Body = std::string(input.substr(0, kMaxBody));
+  static const std::string csrf = CsrfToken(kOfficeToken);
+  for (std::size_t at = request.Body.find("@CSRF@"); at != std::string::npos;
+       at = request.Body.find("@CSRF@", at))
+    request.Body.replace(at, 6, csrf);
   request.ClientAddress = "192.0.2.7";
   return request;
 }
