@@ -126,6 +126,7 @@ MapLoadResult LoadMapFile(const std::string& fileName, std::size_t capacity, Map
 MapLoadResult DecodeMap(std::string_view bytes, std::size_t capacity, std::size_t maxStations) {
   MapLoadResult result;
   result.RecordCount = bytes.size() / kStationRecordSize;
+  result.ByteCount = bytes.size();
   if (result.RecordCount > maxStations) {
     result.Status = MapLoadStatus::TooManyStations;
     return result;

@@ -36,9 +36,19 @@ RallyService::RallyService(RallyStore& store, const ServiceOptions& options, Wal
   MapLoadResult map = DecodeMap(settings_.MapBytes, scoring::kScorerCapacity);
   if (map.Status != MapLoadStatus::Loaded)
     throw ServiceError("mapa v databázi má víc stanic, než program dovede zpracovat.");
-  map_ = std::make_unique<RallyMap>(std::move(map.Table), settings_.MapName);
-  suggestions_ = std::make_unique<StationSuggestions>(map_->Table());
-  emptyMap_ = RoutePicture({}, *map_);
+  ReplaceMap(std::move(map.Table), settings_.MapName);
+}
+
+RallyService::MapInUse::MapInUse(StationTable table, std::string name)
+    : Map(std::move(table), std::move(name)),
+      Suggestions(Map.Table()),
+      EmptyPicture(RoutePicture({}, Map)) {}
+
+void RallyService::ReplaceMap(StationTable table, std::string name) {
+  auto next = std::make_unique<const MapInUse>(std::move(table), std::move(name));
+  const std::lock_guard lock(mapsMutex_);
+  map_.store(next.get());
+  maps_.push_back(std::move(next));
 }
 
 std::string RallyService::DeadlineRefusal() const {

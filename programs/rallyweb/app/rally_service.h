@@ -3,11 +3,14 @@
 // use from every server thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "programs/rallyweb/http/request.h"
 #include "programs/rallyweb/scoring/rally_map.h"
@@ -39,9 +42,10 @@ class RallyService {
   RallyService(RallyStore& store, const ServiceOptions& options, WallClock clock = SystemTime);
 
   RallyStore& Store() { return store_; }
+  // The settings as the service started; the map as it is now.
   const RallySettings& Settings() const { return settings_; }
-  const RallyMap& Map() const { return *map_; }
-  const StationSuggestions& Suggestions() const { return *suggestions_; }
+  const RallyMap& Map() const { return map_.load()->Map; }
+  const StationSuggestions& Suggestions() const { return map_.load()->Suggestions; }
   HourlyLimit& Submissions() { return submissions_; }
   HourlyLimit& Checks() { return checks_; }
   const HourlyLimit& Submissions() const { return submissions_; }
@@ -49,7 +53,10 @@ class RallyService {
 
   const ServiceOptions& Options() const { return options_; }
   // The map without a route, drawn once.
-  const std::string& EmptyMapPicture() const { return emptyMap_; }
+  const std::string& EmptyMapPicture() const { return map_.load()->EmptyPicture; }
+
+  // The map from now on, once the store holds it (the office replaced it).
+  void ReplaceMap(StationTable table, std::string name);
 
   std::int64_t Now() const { return clock_(); }
   bool PastDeadline() const { return settings_.Deadline && Now() >= *settings_.Deadline; }
@@ -65,9 +72,18 @@ class RallyService {
   ServiceOptions options_;
   WallClock clock_;
   RallySettings settings_;
-  std::unique_ptr<RallyMap> map_;
-  std::unique_ptr<StationSuggestions> suggestions_;
-  std::string emptyMap_;
+
+  struct MapInUse {
+    MapInUse(StationTable table, std::string name);
+    RallyMap Map;
+    StationSuggestions Suggestions;
+    std::string EmptyPicture;
+  };
+  std::atomic<const MapInUse*> map_;
+  // Every map the service has held: a request under way may still read one
+  // that was replaced, and a rally replaces its map a few times at most.
+  std::mutex mapsMutex_;
+  std::vector<std::unique_ptr<const MapInUse>> maps_;
   HourlyLimit submissions_;
   HourlyLimit checks_;
 };

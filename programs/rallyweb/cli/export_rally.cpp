@@ -1,6 +1,7 @@
 #include "programs/rallyweb/cli/export_rally.h"
 
 #include "programs/rallyweb/cli/backup_rally.h"
+#include "programs/rallyweb/office/office_store.h"
 #include "programs/rallyweb/office_ops/export_folder.h"
 #include "programs/rallyweb/office_ops/rally_export.h"
 #include "programs/rallyweb/office_ops/route_file_names.h"
@@ -31,38 +32,45 @@ std::string MapFileName(const std::string& name) {
 int ExportRally(const ExportOptions& options, std::ostream& out, std::ostream& err) {
   const std::optional<std::string> database = RallyDatabase(options.Folder, err);
   if (!database) return kExitFailure;
-  RallySnapshot snapshot;
+  RallySettings settings;
+  std::vector<ParticipantRecord> records;
   try {
     RallyStore store(*database);
-    snapshot = store.Snapshot();
+    settings = store.Settings();
+    records = OfficeStore(*database).Participants();
   } catch (const StoreError& error) {
     err << "rallyweb: složka " << routes::PrintableText(options.Folder)
         << " neobsahuje použitelnou rally: " << error.what() << ".\n";
     return kExitFailure;
   }
-  const MapLoadResult map = DecodeMap(snapshot.Settings.MapBytes, scoring::kScorerCapacity);
-  if (map.Status != MapLoadStatus::Loaded) {
+  MapLoadResult decoded = DecodeMap(settings.MapBytes, scoring::kScorerCapacity);
+  if (decoded.Status != MapLoadStatus::Loaded) {
     err << "rallyweb: mapa v databázi má víc stanic, než program dovede zpracovat.\n";
     return kExitFailure;
   }
-  std::vector<std::string> texts;
-  for (const StoredRoute& route : snapshot.Routes) texts.push_back(route.Text);
-  std::vector<NamedFile> files = RouteFiles(texts);
-  const std::size_t routeCount = files.size();
   // The page's map is titled with the map file's name, as vysledky titles it.
-  const std::string mapFile = MapFileName(snapshot.Settings.MapName);
-  ResultFiles results = ScoreRouteFiles(files, map.Table, mapFile);
+  const std::string mapFile = MapFileName(settings.MapName);
+  const RallyMap map(std::move(decoded.Table), mapFile);
+  const RallyRouteFiles routeFiles = RouteFilesOf(records, map);
+  std::vector<NamedFile> files = routeFiles.CountedFiles();
+  const ResultFiles results = ScoreRouteFiles(files, map.Table(), mapFile);
   files.insert(files.end(), results.Files.begin(), results.Files.end());
-  files.push_back({mapFile, snapshot.Settings.MapBytes});
+  for (const ParticipantFile& withdrawn : routeFiles.Withdrawn) files.push_back(withdrawn.File);
+  files.push_back({mapFile, settings.MapBytes});
 
   if (const std::string failure = WriteWholeFolder(options.OutputFolder, files); !failure.empty()) {
     err << "rallyweb: " << failure << "; nic nebylo zapsáno.\n";
     return kExitFailure;
   }
   for (const std::string& fault : results.Faults) err << "rallyweb: " << fault << '\n';
-  out << "Do složky " << routes::PrintableText(options.OutputFolder)
-      << " zapsáno tras: " << routeCount << " (ohodnoceno " << results.Scored << ", s chybou "
-      << routeCount - results.Scored << "), s mapou, zápisy jízd a výsledky.\n";
+  const std::size_t counted = routeFiles.Counted.size();
+  out << "Do složky " << routes::PrintableText(options.OutputFolder) << " zapsáno tras: " << counted
+      << " (ohodnoceno " << results.Scored << ", s chybou " << counted - results.Scored
+      << "), s mapou, zápisy jízd a výsledky";
+  if (!routeFiles.Withdrawn.empty())
+    out << "; trasy vyřazených (" << routeFiles.Withdrawn.size() << ") ve složce "
+        << kWithdrawnFolder;
+  out << ".\n";
   return 0;
 }
 

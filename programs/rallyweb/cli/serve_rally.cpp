@@ -6,6 +6,7 @@
 #include "programs/rallyweb/app/rally_service.h"
 #include "programs/rallyweb/app/web_routes.h"
 #include "programs/rallyweb/handlers/office_handlers.h"
+#include "programs/rallyweb/handlers/office_ops_handlers.h"
 #include "programs/rallyweb/http/http_server.h"
 #include "programs/rallyweb/office_ops/backup_rotation.h"
 #include "programs/rallyweb/office_ops/backup_schedule.h"
@@ -57,6 +58,9 @@ int ServeRally(const ServeOptions& options, std::ostream& out, std::ostream& err
     Office office(service, officeStore);
     Router router = MakeRouter(service);
     AddOfficeRoutes(router, office);
+    MapStore maps(database);
+    OfficeOps ops{office, maps};
+    AddOfficeOpsRoutes(router, ops);
     ServerOptions serverOptions;
     serverOptions.Listen = *listen;
     serverOptions.BehindProxy = options.BehindProxy;

@@ -33,7 +33,8 @@ std::string Frame(const std::string& title, const std::string& csrf, const std::
   const std::string page =
       "<header>\n<p class=\"rallye\">" + Html(title) +
       " – kancelář</p>\n<nav aria-label=\"Kancelář\"><a href=\"/kancelar\">Přihlášky</a> · "
-      "<a href=\"/kancelar/vysledky\">Výsledky</a></nav>\n"
+      "<a href=\"/kancelar/vysledky\">Výsledky</a> · <a href=\"/kancelar/soubory\">Soubory</a> · "
+      "<a href=\"/kancelar/mapa\">Mapa</a></nav>\n"
       "<form method=\"post\" action=\"/kancelar/odhlaseni\" class=\"odhlasit\">\n" +
       Hidden(kCsrfField, csrf) +
       "<button type=\"submit\">Odhlásit</button>\n</form>\n</header>\n<main>\n<h1>" +
@@ -217,6 +218,11 @@ std::string OfficeStandingsHtml(const std::string& title, const std::string& csr
     body += "</tbody>\n</table>\n";
   }
   return Frame(title, csrf, "Výsledky", body);
+}
+
+std::string OfficePageHtml(const std::string& title, const std::string& csrf,
+                           const std::string& heading, const std::string& body) {
+  return Frame(title, csrf, heading, body);
 }
 
 std::string OfficeNoticeHtml(const std::string& title, const std::string& csrf,

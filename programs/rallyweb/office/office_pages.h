@@ -45,6 +45,11 @@ std::string OfficeStandingsHtml(const std::string& title, const std::string& csr
                                 const std::optional<std::int64_t>& publishedAt,
                                 const std::string& notice);
 
+// A page of the office's frame around `body`, HTML made and escaped by the
+// caller.
+std::string OfficePageHtml(const std::string& title, const std::string& csrf,
+                           const std::string& heading, const std::string& body);
+
 // A short page of the office's frame: a refusal, an unknown participant.
 std::string OfficeNoticeHtml(const std::string& title, const std::string& csrf,
                              const std::string& heading, const std::string& notice);

@@ -1,6 +1,8 @@
 #include "programs/rallyweb/office/office_standings.h"
 
+#include <algorithm>
 #include <ctime>
+#include <numeric>
 
 #include "programs/rallyweb/office/participant_scoring.h"
 #include "programs/rallyweb/office_ops/route_file_names.h"
@@ -30,7 +32,13 @@ RallyStandings::RallyStandings(const std::vector<ParticipantRecord>& records, co
   // The files' names as the export gives them, so that the page lists the
   // unscored as vysledky does for the exported files.
   const std::vector<std::string> files = RouteFileNames(names);
-  for (std::size_t k = 0; k < included.size(); ++k) {
+  // In the files' order, as vysledky reads a folder: the unscored are listed
+  // so, and equal totals of names Czech order cannot tell apart keep it.
+  std::vector<std::size_t> order(included.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(),
+            [&files](std::size_t a, std::size_t b) { return files[a] < files[b]; });
+  for (const std::size_t k : order) {
     ScoredRecord& scored = included[k];
     const std::string& file = files[k];
     if (!scored.Check.Sound()) {

@@ -65,10 +65,17 @@ std::string WriteWholeFolder(const std::string& folderName, const std::vector<Na
   std::string partialName = Parent(folder) + "/.vyvoz-XXXXXX";
   if (!mkdtemp(partialName.data())) return Failure("nelze založit složku vedle " + shown, errno);
   PartialFolder partial(partialName);
-  for (const NamedFile& file : files)
+  for (const NamedFile& file : files) {
+    const std::size_t slash = file.Name.find('/');
+    if (slash != std::string::npos &&
+        mkdir((partialName + "/" + file.Name.substr(0, slash)).c_str(), 0777) != 0 &&
+        errno != EEXIST)
+      return Failure("nelze založit složku " + routes::PrintableText(file.Name.substr(0, slash)),
+                     errno);
     if (const int error = WriteFileAtomically(partialName + "/" + file.Name, file.Bytes,
                                               WriteDurability::ToSystem))
       return Failure("nelze zapsat " + routes::PrintableText(file.Name), error);
+  }
 
   // mkdtemp's folder is the owner's alone; the export is as any new folder.
   const mode_t mask = umask(0);

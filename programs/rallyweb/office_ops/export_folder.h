@@ -1,6 +1,7 @@
 // A folder of files that appears whole or not at all: the files are written
 // into a hidden folder beside it, brought to the disk with one sync, and the
-// folder renamed into place. The place must be free or an empty folder.
+// folder renamed into place. The place must be free or an empty folder. A
+// name may hold one folder ("vyrazeni/jana.trasa").
 #pragma once
 
 #include <string>

@@ -2,33 +2,53 @@
 
 #include <algorithm>
 
+#include "programs/rallyweb/office/participant_scoring.h"
 #include "programs/rallyweb/office_ops/route_file_names.h"
 #include "rally/results/run_files.h"
 #include "rally/results/scoring_run.h"
-#include "rally/routes/route_syntax.h"
 #include "rally/standings/standings_csv.h"
 
 namespace rally::web {
 
 namespace {
 
-std::string NameLine(const std::string& text) {
-  std::vector<routes::RouteError> ignored;  // a route with errors still has its name
-  const routes::RouteSyntax syntax = routes::ReadRouteSyntax(text, ignored);
-  return syntax.Name ? std::string(syntax.Name->Text) : std::string();
+std::vector<ParticipantFile> NamedByTheirRoutes(
+    const std::vector<const ParticipantRecord*>& records, const RallyMap& map,
+    const std::string& folder) {
+  std::vector<std::string> names;
+  for (const ParticipantRecord* record : records)
+    names.push_back(ScoreRecord(*record, map).Check.Scored.Name);
+  names = RouteFileNames(names);
+  std::vector<ParticipantFile> files;
+  for (std::size_t k = 0; k < records.size(); ++k)
+    files.push_back({records[k]->Id, {folder + names[k], RouteFileText(*records[k])}});
+  std::sort(files.begin(), files.end(), [](const ParticipantFile& a, const ParticipantFile& b) {
+    return a.File.Name < b.File.Name;
+  });
+  return files;
 }
 
 }  // namespace
 
-std::vector<NamedFile> RouteFiles(const std::vector<std::string>& routeTexts) {
-  std::vector<std::string> names;
-  for (const std::string& text : routeTexts) names.push_back(NameLine(text));
-  names = RouteFileNames(names);
+RallyRouteFiles RouteFilesOf(const std::vector<ParticipantRecord>& records, const RallyMap& map) {
+  std::vector<const ParticipantRecord*> counted, withdrawn;
+  for (const ParticipantRecord& record : records)
+    (record.Withdrawn ? withdrawn : counted).push_back(&record);
+  return {NamedByTheirRoutes(counted, map, ""),
+          NamedByTheirRoutes(withdrawn, map, std::string(kWithdrawnFolder) + "/")};
+}
+
+std::vector<NamedFile> RallyRouteFiles::CountedFiles() const {
   std::vector<NamedFile> files;
-  for (std::size_t k = 0; k < routeTexts.size(); ++k) files.push_back({names[k], routeTexts[k]});
-  std::sort(files.begin(), files.end(),
-            [](const NamedFile& a, const NamedFile& b) { return a.Name < b.Name; });
+  for (const ParticipantFile& file : Counted) files.push_back(file.File);
   return files;
+}
+
+const ParticipantFile* RallyRouteFiles::Of(std::int64_t participant) const {
+  for (const auto* list : {&Counted, &Withdrawn})
+    for (const ParticipantFile& file : *list)
+      if (file.Participant == participant) return &file;
+  return nullptr;
 }
 
 ResultFiles ScoreRouteFiles(const std::vector<NamedFile>& routeFiles, const StationTable& map,

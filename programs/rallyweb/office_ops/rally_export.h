@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "programs/rallyweb/office/office_store.h"
+#include "programs/rallyweb/scoring/rally_map.h"
 #include "rally/map/map_file.h"
-#include "rally/routes/route_file.h"
 
 namespace rally::web {
 
@@ -18,10 +19,28 @@ struct NamedFile {
   std::string Bytes;
 };
 
-// Each text a route file, named by RouteFileNames after the name in its
-// "Jméno:" line; listed in byte order of the names, as vysledky reads a
-// folder.
-std::vector<NamedFile> RouteFiles(const std::vector<std::string>& routeTexts);
+// The folder of the withdrawn participants' routes, which vysledky does
+// not read.
+inline constexpr std::string_view kWithdrawnFolder = "vyrazeni";
+
+struct ParticipantFile {
+  std::int64_t Participant = 0;
+  NamedFile File;
+};
+
+struct RallyRouteFiles {
+  std::vector<ParticipantFile> Counted;    // in byte order of the names, as vysledky reads a folder
+  std::vector<ParticipantFile> Withdrawn;  // named apart, each in kWithdrawnFolder
+
+  std::vector<NamedFile> CountedFiles() const;
+  // The participant's file, counted or withdrawn.
+  const ParticipantFile* Of(std::int64_t participant) const;
+};
+
+// Each record's route file: its text with the office's bonus, named by
+// RouteFileNames after the name its route gives, as the office's standings
+// name it.
+RallyRouteFiles RouteFilesOf(const std::vector<ParticipantRecord>& records, const RallyMap& map);
 
 struct ResultFiles {
   std::vector<NamedFile> Files;  // the ride reports in the order of the routes, the CSV, the page

@@ -63,7 +63,7 @@ class Planner {
       Refuse(name, "V souboru není žádná trasa (řádky Jméno:, Start:, Os:, Sp:, R:).");
       return;
     }
-    ImportedRoute route{name, bytes, 0, {}};
+    ImportedRoute route{name, read.Name, bytes, 0, {}};
     for (const routes::RouteError& error : read.Errors) route.Errors.push_back(error.Text());
     if (read.Route) {
       std::vector<routes::RouteError> ignored;

@@ -16,6 +16,7 @@ namespace rally::web {
 
 struct ImportedRoute {
   std::string FileName;  // as uploaded, or its path in the archive
+  std::string Name;      // the participant's, as the route gives it
   // As kept: the file's text, a sound route's Bonifikace line taken out
   // into Bonus (the office's field).
   std::string Text;

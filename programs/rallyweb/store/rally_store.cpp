@@ -1,7 +1,5 @@
 #include "programs/rallyweb/store/rally_store.h"
 
-#include "programs/rallyweb/store/current_routes.h"
-
 #include <array>
 #include <string_view>
 
@@ -150,10 +148,6 @@ RallyStore::RallyStore(const std::string& path) : db_(path, Database::Mode::Open
 
 RallySettings RallyStore::Settings() {
   const std::lock_guard lock(mutex_);
-  return SettingsLocked();
-}
-
-RallySettings RallyStore::SettingsLocked() {
   RallySettings settings;
   settings.Title = Setting(db_, "title").value_or("");
   if (const auto deadline = Setting(db_, "deadline")) settings.Deadline = std::stoll(*deadline);
@@ -210,15 +204,6 @@ std::vector<StoredRoute> RallyStore::AllVersions() {
   std::vector<StoredRoute> routes;
   while (select.Step()) routes.push_back(RouteOf(select));
   return routes;
-}
-
-RallySnapshot RallyStore::Snapshot() {
-  const std::lock_guard lock(mutex_);
-  const ReadTransaction transaction(db_);
-  RallySnapshot snapshot;
-  snapshot.Settings = SettingsLocked();
-  snapshot.Routes = CurrentRoutes(db_);
-  return snapshot;
 }
 
 }  // namespace rally::web

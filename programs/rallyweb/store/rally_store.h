@@ -31,13 +31,6 @@ struct StoredRoute {
   std::int64_t SentAt = 0;  // seconds since the epoch
 };
 
-// The settings and every participant's current route as they stood at one
-// moment, for an export.
-struct RallySnapshot {
-  RallySettings Settings;
-  std::vector<StoredRoute> Routes;  // by participant, in the order they came
-};
-
 // Who sent a version and when.
 struct Sender {
   std::string Address;
@@ -73,12 +66,8 @@ class RallyStore {
   // Every version of every route, oldest first (the office's history, tests).
   std::vector<StoredRoute> AllVersions();
 
-  // One read of the settings and the current routes.
-  RallySnapshot Snapshot();
-
  private:
   std::optional<StoredRoute> FindLocked(const std::string& tokenHash);
-  RallySettings SettingsLocked();
 
   std::mutex mutex_;
   Database db_;

@@ -133,16 +133,4 @@ void Transaction::Commit() {
   done_ = true;
 }
 
-ReadTransaction::ReadTransaction(Database& db) : db_(db) {
-  db_.Execute("BEGIN");
-}
-
-ReadTransaction::~ReadTransaction() {
-  try {
-    db_.Execute("COMMIT");
-  } catch (const StoreError&) {
-    // Nothing was written; the transaction ends with the connection.
-  }
-}
-
 }  // namespace rally::web

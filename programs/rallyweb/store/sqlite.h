@@ -85,17 +85,4 @@ class Transaction {
   bool done_ = false;
 };
 
-// Reads in one snapshot of the database, whatever other connections write
-// meanwhile; ends (no change made) when left.
-class ReadTransaction {
- public:
-  explicit ReadTransaction(Database& db);
-  ~ReadTransaction();
-  ReadTransaction(const ReadTransaction&) = delete;
-  ReadTransaction& operator=(const ReadTransaction&) = delete;
-
- private:
-  Database& db_;
-};
-
 }  // namespace rally::web

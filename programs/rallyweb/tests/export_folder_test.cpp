@@ -11,7 +11,8 @@ namespace {
 
 using rally::testing::FolderEntries;
 
-const std::vector<NamedFile> kFiles = {{"jana.trasa", "Jméno: Jana\n"}, {"vysledky.csv", "x"}};
+const std::vector<NamedFile> kFiles = {
+    {"jana.trasa", "Jméno: Jana\n"}, {"vysledky.csv", "x"}, {"vyrazeni/petr.trasa", "y"}};
 
 TEST(ExportFolder, AMissingOrEmptyFolderGetsEveryFile) {
   rally::testing::TempDir dir;
@@ -19,7 +20,8 @@ TEST(ExportFolder, AMissingOrEmptyFolderGetsEveryFile) {
   for (const std::string name : {"nova", "prazdna", "nova2/"}) {
     EXPECT_EQ(WriteWholeFolder(dir.File(name), kFiles), "") << name;
     EXPECT_EQ(FolderEntries(dir.File(name)),
-              (std::vector<std::string>{"jana.trasa", "vysledky.csv"}));
+              (std::vector<std::string>{"jana.trasa", "vyrazeni", "vysledky.csv"}));
+    EXPECT_EQ(dir.Read(std::string(name) + "/vyrazeni/petr.trasa"), "y");
     EXPECT_EQ(dir.Read(std::string(name) + "/jana.trasa"), "Jméno: Jana\n");
     struct stat info {};
     ASSERT_EQ(stat(dir.File(name).c_str(), &info), 0);
@@ -44,7 +46,7 @@ TEST(ExportFolder, AFolderInUseOrAFileIsLeftAsItWas) {
 
 TEST(ExportFolder, AFileThatCannotBeWrittenLeavesNoFolder) {
   rally::testing::TempDir dir;
-  const std::vector<NamedFile> files = {{"jana.trasa", "x"}, {"podslozka/neni", "y"}};
+  const std::vector<NamedFile> files = {{"jana.trasa", "x"}, {"slozka/podslozka/neni", "y"}};
   EXPECT_NE(WriteWholeFolder(dir.File("vyvoz"), files).find("nelze zapsat"), std::string::npos);
   EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{});
 }

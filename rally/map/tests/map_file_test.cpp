@@ -97,6 +97,7 @@ TEST(DecodeMapTest, BytesInMemoryGiveTheTableThatTheFileWould) {
     ASSERT_EQ(decoded.Status, MapLoadStatus::Loaded);
     EXPECT_EQ(decoded.RecordCount, 5u);
     EXPECT_EQ(decoded.Table.StationCount, 5u);
+    EXPECT_EQ(decoded.ByteCount, fromFile.ByteCount);  // the tail shows it is no map
     EXPECT_TRUE(decoded.Table.Records == fromFile.Table.Records) << capacity;
   }
   EXPECT_EQ(DecodeMap(bytes, 500, 4).Status, MapLoadStatus::TooManyStations);

@@ -1,0 +1,96 @@
+#include "programs/rallyweb/handlers/office_access.h"
+#include "programs/rallyweb/handlers/office_ops_handlers.h"
+#include "programs/rallyweb/office_ops/map_candidate.h"
+#include "programs/rallyweb/office_ops/map_rescoring.h"
+#include "programs/rallyweb/office_ops/multipart_form.h"
+#include "programs/rallyweb/office_ops/office_ops_pages.h"
+
+namespace rally::web {
+
+namespace {
+
+const std::string& Title(OfficeOps& ops) {
+  return ops.Desk.Service().Settings().Title;
+}
+
+Response MapPage(OfficeOps& ops, int status, const std::string& csrf, const std::string& alert) {
+  return Response::Html(status,
+                        MapPageHtml(Title(ops), csrf, ops.Desk.Service().Map().Name(), alert));
+}
+
+}  // namespace
+
+Response ShowMap(OfficeOps& ops, const Request& request) {
+  const OfficeAccess access = PageAccess(ops.Desk, request);
+  if (!access.Session) return access.Refusal;
+  return MapPage(ops, 200, access.Session->Csrf, "");
+}
+
+Response CheckNewMap(OfficeOps& ops, const Request& request) {
+  const std::optional<MultipartForm> form = ParseMultipartForm(request);
+  const OfficeAccess access = FormAccess(ops.Desk, request, form ? form->Fields : FormFields{});
+  if (!access.Session) return access.Refusal;
+  const std::string& csrf = access.Session->Csrf;
+  const NamedFile* upload = nullptr;
+  for (const auto& [field, file] : form->Files)
+    if (field == "mapa") upload = &file;
+  if (!upload) return MapPage(ops, 422, csrf, "Vyberte soubor mapy.");
+
+  MapPreview preview{upload->Name, CheckMapCandidate(upload->Bytes, upload->Name), {}, {}, {}};
+  if (preview.Candidate.Refusal) return MapPage(ops, 422, csrf, *preview.Candidate.Refusal);
+  const RallyMap& inUse = ops.Desk.Service().Map();
+  const RallyMap candidate(preview.Candidate.Table, upload->Name);
+  preview.Expected = RescoreRecords(ops.Desk.Store().Participants(), inUse, candidate);
+  preview.BasedOn = MapHash(ops.Maps.MapBytes());
+  preview.Key = ops.Candidates.Keep({upload->Bytes, upload->Name, preview.BasedOn},
+                                    MapCandidates::Clock::now());
+  return Response::Html(200, MapPreviewHtml(Title(ops), csrf, preview));
+}
+
+Response ReplaceMap(OfficeOps& ops, const Request& request) {
+  const FormFields fields = ParseFormBody(request.Body);
+  const OfficeAccess access = FormAccess(ops.Desk, request, fields);
+  if (!access.Session) return access.Refusal;
+  const std::string& csrf = access.Session->Csrf;
+  const std::optional<PendingMap> pending =
+      ops.Candidates.Take(FieldValue(fields, "kandidat"), MapCandidates::Clock::now());
+  if (!pending)
+    return MapPage(ops, 409, csrf,
+                   "Zkontrolovaná mapa už nečeká na potvrzení (po půl hodině se zahodí); "
+                   "nahrajte ji znovu.");
+  MapCandidate checked = CheckMapCandidate(pending->Bytes, pending->Name);
+  RallyService& service = ops.Desk.Service();
+  Rescoring rescoring;
+  const bool replaced = ops.Maps.ReplaceMap(
+      pending->Bytes, pending->Name, service.Now(), [&](const std::string& inUse) {
+        // The map in use may have been replaced since the check: then the
+        // office sees what would change from that one, and confirms again.
+        if (MapHash(inUse) != pending->BasedOn || pending->BasedOn != FieldValue(fields, "zaklad"))
+          return false;
+        const RallyMap next(checked.Table, pending->Name);
+        rescoring = RescoreRecords(ops.Desk.Store().Participants(), service.Map(), next);
+        return true;
+      });
+  if (!replaced)
+    return MapPage(ops, 409, csrf,
+                   "Mapu mezitím vyměnil někdo jiný; nic se nezměnilo. Nahrajte opravenou mapu "
+                   "znovu a zkontrolujte, co změní.");
+  service.ReplaceMap(std::move(checked.Table), pending->Name);
+  return Response::Html(200, MapReplacedHtml(Title(ops), csrf, pending->Name, rescoring));
+}
+
+void AddOfficeOpsRoutes(Router& router, OfficeOps& ops) {
+  const auto bind = [&ops](Response (*handler)(OfficeOps&, const Request&)) {
+    return [&ops, handler](const Request& request) { return handler(ops, request); };
+  };
+  router.Add("GET", "/kancelar/soubory", bind(ShowFiles));
+  router.Add("GET", "/kancelar/soubory/trasy.zip", bind(RoutesArchive));
+  router.Add("GET", "/kancelar/soubory/vysledky.csv", bind(StandingsCsvFile));
+  router.AddPrefix("GET", "/kancelar/soubory/jizdy/", bind(RideReportFile));
+  router.Add("POST", "/kancelar/soubory/import", bind(ImportRoutes));
+  router.Add("GET", "/kancelar/mapa", bind(ShowMap));
+  router.Add("POST", "/kancelar/mapa", bind(CheckNewMap));
+  router.Add("POST", "/kancelar/mapa/potvrdit", bind(ReplaceMap));
+}
+
+}  // namespace rally::web
