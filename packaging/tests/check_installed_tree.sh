@@ -7,6 +7,7 @@
 # The data files an installation holds, under its prefix.
 installed_data_files=(share/rally-suite/sample.map share/rally-suite/sample-map.txt
   share/rally-suite/sample-map.svg share/rally-suite/sample-route.trasa
+  share/rally-suite/nginx/rallyweb.conf lib/systemd/system/rallyweb@.service
   share/zorvanek/zorvanek.hlp share/doc/rally-suite/copyright
   share/doc/rally-suite/changelog.gz)
 
