@@ -149,11 +149,16 @@ std::string RecordPageHtml(const std::string& title, const std::string& csrf,
     body += "<details open><summary>Vaše neuložená trasa</summary><pre id=\"neulozena\">" +
             Html(page.UnsavedText) + "</pre></details>\n";
   body += ErrorsHtml(page.Check);
-  body += "<section id=\"bodovani\" aria-live=\"polite\">\n" + RidesTableHtml(page.Check, map) +
-          "<p id=\"souhrn\">Body za jízdy " + std::to_string(scored.Points) + ", bonifikace " +
-          std::to_string(record.Bonus) + ", celkem " +
-          std::to_string(scored.Points + record.Bonus) + ".</p>\n" + RideReportHtml(page.Check) +
-          "</section>\n";
+  body +=
+      "<section id=\"bodovani\" aria-live=\"polite\">\n" + RidesTableHtml(page.Check, map) +
+      "<p id=\"souhrn\">Body za jízdy " + std::to_string(scored.Points) + ", bonifikace " +
+      std::to_string(record.Bonus) + ", celkem " + std::to_string(scored.Points + record.Bonus) +
+      ".</p>\n" + RideReportHtml(page.Check) +
+      (page.Check.Sound() ? "<p><a href=\"/kancelar/soubory/jizdy/" + std::to_string(record.Id) +
+                                "\" download>Stáhnout zápis jízd"
+                                "</a></p>\n"
+                          : std::string()) +
+      "</section>\n";
 
   body +=
       "<section aria-labelledby=\"kancelar-pole\">\n<h2 id=\"kancelar-pole\">Kancelář</h2>\n"

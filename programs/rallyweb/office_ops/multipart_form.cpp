@@ -2,6 +2,7 @@
 
 #include <gmime/gmime.h>
 
+#include <cctype>
 #include <memory>
 #include <mutex>
 
@@ -41,10 +42,19 @@ std::string WithoutFolders(std::string name) {
   return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
+// The body's media type, lower case, without its parameters.
+std::string MediaType(const Request& request) {
+  const std::string_view type = request.Header("content-type").value_or("");
+  std::string media(type.substr(0, type.find(';')));
+  while (!media.empty() && media.back() == ' ') media.pop_back();
+  for (char& c : media) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return media;
+}
+
 }  // namespace
 
 std::optional<MultipartForm> ParseMultipartForm(const Request& request) {
-  if (request.ContentType() != "multipart/form-data") return std::nullopt;
+  if (MediaType(request) != "multipart/form-data") return std::nullopt;
   StartGMime();
   const std::string message =
       "Content-Type: " + std::string(request.Header("content-type").value_or("")) + "\r\n\r\n" +

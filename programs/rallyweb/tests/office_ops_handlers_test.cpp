@@ -90,7 +90,9 @@ TEST_F(OfficeFilesTest, VysledkyScoresTheZipToTheOfficesStandings) {
   EXPECT_NE(csv.Body.find("Chybná"), std::string::npos);
   EXPECT_EQ(csv.Body.find("Eva"), std::string::npos);
 
-  const Response report = Get(session, "/kancelar/soubory/jizdy/" + std::to_string(jana));
+  const std::string reportLink = "/kancelar/soubory/jizdy/" + std::to_string(jana);
+  EXPECT_TRUE(Has(Get(session, "/kancelar/ucastnik/" + std::to_string(jana)), reportLink));
+  const Response report = Get(session, reportLink);
   ASSERT_EQ(report.Status, 200);
   EXPECT_EQ(HeaderOf(report, "Content-Disposition"),
             "attachment; filename=\"jana-novakova.jizdy.txt\"");
