@@ -18,6 +18,22 @@ Response MapPage(OfficeOps& ops, int status, const std::string& csrf, const std:
                         MapPageHtml(Title(ops), csrf, ops.Desk.Service().Map().Name(), alert));
 }
 
+// Each participant the new map changes, in words for the record's history.
+MapStore::Notes RescoringNotes(const Rescoring& rescoring, const std::string& mapName) {
+  const std::string replaced = "Mapa vyměněna za " + mapName + ": ";
+  MapStore::Notes notes;
+  for (const TotalChange& change : rescoring.Changed)
+    notes.emplace_back(change.Participant, replaced + "celkem " + std::to_string(change.Before) +
+                                               " → " + std::to_string(change.After) + ".");
+  for (const BrokenRoute& broken : rescoring.Broken)
+    notes.emplace_back(broken.Participant,
+                       replaced + "trasa na mapu už nesedí (" + broken.Reason + ").");
+  for (const TotalChange& mended : rescoring.Mended)
+    notes.emplace_back(mended.Participant, replaced + "trasa na mapu nově sedí, celkem " +
+                                               std::to_string(mended.After) + ".");
+  return notes;
+}
+
 }  // namespace
 
 Response ShowMap(OfficeOps& ops, const Request& request) {
@@ -62,14 +78,15 @@ Response ReplaceMap(OfficeOps& ops, const Request& request) {
   RallyService& service = ops.Desk.Service();
   Rescoring rescoring;
   const bool replaced = ops.Maps.ReplaceMap(
-      pending->Bytes, pending->Name, service.Now(), [&](const std::string& inUse) {
+      pending->Bytes, pending->Name, access.Session->Id, service.Now(),
+      [&](const std::string& inUse) -> std::optional<MapStore::Notes> {
         // The map in use may have been replaced since the check: then the
         // office sees what would change from that one, and confirms again.
         if (MapHash(inUse) != pending->BasedOn || pending->BasedOn != FieldValue(fields, "zaklad"))
-          return false;
+          return std::nullopt;
         const RallyMap next(checked.Table, pending->Name);
         rescoring = RescoreRecords(ops.Desk.Store().Participants(), service.Map(), next);
-        return true;
+        return RescoringNotes(rescoring, pending->Name);
       });
   if (!replaced)
     return MapPage(ops, 409, csrf,

@@ -29,17 +29,24 @@ std::string MapStore::MapBytes() {
   return Setting(db_, "map");
 }
 
-bool MapStore::ReplaceMap(const std::string& bytes, const std::string& name, std::int64_t now,
-                          const std::function<bool(const std::string& inUse)>& whileLocked) {
+bool MapStore::ReplaceMap(
+    const std::string& bytes, const std::string& name, std::int64_t session, std::int64_t now,
+    const std::function<std::optional<Notes>(const std::string& inUse)>& whileLocked) {
   const std::lock_guard lock(mutex_);
   Transaction transaction(db_);
   const std::string inUse = Setting(db_, "map");
-  if (!whileLocked(inUse)) return false;
+  const std::optional<Notes> notes = whileLocked(inUse);
+  if (!notes) return false;
   const std::string when = std::to_string(now);
   PutSetting(db_, "map_before:" + when, inUse);
   PutSetting(db_, "map_name_before:" + when, Setting(db_, "map_name"));
   PutSetting(db_, "map", bytes);
   PutSetting(db_, "map_name", name);
+  Statement record = db_.Prepare(
+      "INSERT INTO office_changes (participant, session, at, what) VALUES (?, ?, ?, ?)");
+  for (const auto& [participant, what] : *notes) {
+    record.Bind(1, participant).Bind(2, session).Bind(3, now).Bind(4, what).Run();
+  }
   transaction.Commit();
   return true;
 }

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "programs/rallyweb/store/sqlite.h"
 
@@ -21,13 +24,17 @@ class MapStore {
   // The map's bytes as the database holds them now.
   std::string MapBytes();
 
+  // What the replacement did to a participant, for the record's history.
+  using Notes = std::vector<std::pair<std::int64_t, std::string>>;
+
   // Runs `whileLocked` with the write lock held and the bytes of the map in
   // use (it reads the routes, through any connection, and scores them),
-  // then stores the new map; the old one stays under "map_before:TIME"
-  // with its name. When `whileLocked` returns false or throws, nothing
-  // changes.
-  bool ReplaceMap(const std::string& bytes, const std::string& name, std::int64_t now,
-                  const std::function<bool(const std::string& inUse)>& whileLocked);
+  // then stores the new map and its notes as changes the session made; the
+  // old map stays under "map_before:TIME" with its name. When `whileLocked`
+  // gives no notes or throws, nothing changes.
+  bool ReplaceMap(const std::string& bytes, const std::string& name, std::int64_t session,
+                  std::int64_t now,
+                  const std::function<std::optional<Notes>(const std::string& inUse)>& whileLocked);
 
  private:
   std::mutex mutex_;

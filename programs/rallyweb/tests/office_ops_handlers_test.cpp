@@ -207,6 +207,11 @@ TEST_F(OfficeMapTest, AMapFixChangesTotalsAndTheOldMapIsKept) {
   EXPECT_EQ(store_->Settings().MapBytes, MapFileBytes(MapWith(25, true)));
   EXPECT_EQ(store_->Settings().MapName, "oprava.map");
   EXPECT_EQ(service_->Map().Name(), "oprava.map");
+  // The participant's history says why the total moved.
+  const std::vector<ChangeRecord> changes = officeStore_->Changes(id);
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].What, "Mapa vyměněna za oprava.map: celkem " + std::to_string(before) +
+                                 " → " + std::to_string(after) + ".");
   // A restarted server holds the new map too, and the old one is kept.
   Open({});
   EXPECT_EQ(Total(jana), after);
@@ -228,7 +233,8 @@ TEST_F(OfficeMapTest, AMapFixThatBreaksARouteListsItWithTheReason) {
   EXPECT_TRUE(Has(replaced, "/kancelar/ucastnik/" + std::to_string(jana)));
   EXPECT_TRUE(Has(replaced, "řádek 3, sloupec ")) << replaced.Body;
   const Response record = Get(session, "/kancelar/ucastnik/" + std::to_string(jana));
-  EXPECT_TRUE(Has(record, "nejsou spojeny") || Has(record, "spoj")) << record.Body;
+  EXPECT_TRUE(Has(record, "Mapa vyměněna za bez-spoje.map: trasa na mapu už nesedí (řádek 3"))
+      << record.Body;
   // A key confirms once.
   EXPECT_EQ(Confirm(session, preview).Status, 409);
 }
