@@ -10,6 +10,7 @@
 #include "programs/rallyweb/office_ops/route_archive.h"
 #include "programs/rallyweb/security/secrets.h"
 #include "rally/results/run_files.h"
+#include "rally/routes/printable_text.h"
 #include "rally/standings/standings_csv.h"
 
 namespace rally::web {
@@ -96,13 +97,9 @@ Response ImportRoutes(OfficeOps& ops, const Request& request) {
   std::vector<ImportedParticipant> imported;
   const std::int64_t now = service.Now();
   for (const ImportedRoute& route : plan.Routes) {
-    const std::int64_t id = service.Store().AddRoute(
-        TokenHash(NewToken()), route.Text, "", {std::string(OfficeStore::kOfficeSender), now});
-    if (route.Bonus != 0) {
-      const auto record = ops.Desk.Store().Participant(id);
-      if (record)
-        ops.Desk.Store().SetBonus(id, record->Revision, route.Bonus, access.Session->Id, now);
-    }
+    const std::int64_t id = ops.Desk.Store().AddImportedRoute(
+        TokenHash(NewToken()), route.Text, route.Bonus, routes::PrintableText(route.FileName),
+        access.Session->Id, now);
     imported.push_back({id, route});
   }
   return Response::Html(imported.empty() ? 422 : 200,

@@ -195,6 +195,32 @@ SaveResult OfficeStore::SetWithdrawn(std::int64_t participant, std::int64_t base
   return SaveResult::Saved;
 }
 
+std::int64_t OfficeStore::AddImportedRoute(const std::string& tokenHash, const std::string& text,
+                                           std::int64_t bonus, const std::string& from,
+                                           std::int64_t session, std::int64_t now) {
+  const std::lock_guard lock(mutex_);
+  Transaction transaction(db_);
+  db_.Prepare("INSERT INTO participants (token_hash, created, bonus) VALUES (?, ?, ?)")
+      .BindBlob(1, tokenHash)
+      .Bind(2, now)
+      .Bind(3, bonus)
+      .Run();
+  const std::int64_t participant = db_.LastInsertId();
+  db_.Prepare(
+         "INSERT INTO versions (participant, number, text, email, sent_at, sent_from) "
+         "VALUES (?, 1, ?, '', ?, ?)")
+      .Bind(1, participant)
+      .Bind(2, text)
+      .Bind(3, now)
+      .Bind(4, kOfficeSender)
+      .Run();
+  Record(participant, session, now,
+         "Trasa nahrána ze souboru " + from +
+             (bonus != 0 ? ", bonifikace " + std::to_string(bonus) : std::string()) + ".");
+  transaction.Commit();
+  return participant;
+}
+
 void OfficeStore::Publish(const Publication& publication, std::int64_t session) {
   const std::lock_guard lock(mutex_);
   Transaction transaction(db_);

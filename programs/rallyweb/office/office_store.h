@@ -81,6 +81,12 @@ class OfficeStore {
   SaveResult SetWithdrawn(std::int64_t participant, std::int64_t basedOn, bool withdrawn,
                           std::int64_t session, std::int64_t now);
 
+  // A new participant whose route came by post or e-mail, with the office's
+  // bonus, in one transaction; `from` names the file in the history.
+  std::int64_t AddImportedRoute(const std::string& tokenHash, const std::string& text,
+                                std::int64_t bonus, const std::string& from, std::int64_t session,
+                                std::int64_t now);
+
   void Publish(const Publication& publication, std::int64_t session);
   std::optional<Publication> LastPublication();
 

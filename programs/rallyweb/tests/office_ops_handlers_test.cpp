@@ -119,6 +119,10 @@ TEST_F(OfficeFilesTest, AnImportGivesVysledkysErrorsAndKeepsEveryRoute) {
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[0].Text, "Jméno: Jana\nStart: Praha\nOs: Úvaly, Český Brod\n");
   EXPECT_EQ(records[0].Bonus, 7);
+  ASSERT_EQ(officeStore_->Changes(records[0].Id).size(), 1u);
+  EXPECT_EQ(officeStore_->Changes(records[0].Id)[0].What,
+            "Trasa nahrána ze souboru jana.trasa, bonifikace 7.");
+  EXPECT_EQ(officeStore_->Versions(records[1].Id)[0].From, OfficeStore::kOfficeSender);
   EXPECT_EQ(records[1].Text, routes[1].Bytes);
   EXPECT_EQ(store_->AllVersions()[0].Text, records[0].Text);
   EXPECT_TRUE(Has(answer, "foto.jpg: "));
