@@ -17,11 +17,10 @@ namespace rally::web {
 
 namespace {
 
-// A file to save, never kept by a cache: the office's data.
+// A file to save (no cache keeps it: the server marks every answer so).
 Response Download(const std::string& type, const std::string& name, std::string bytes) {
   Response response{200, type, std::move(bytes), {}};
   response.Headers.emplace_back("Content-Disposition", "attachment; filename=\"" + name + "\"");
-  response.Headers.emplace_back("Cache-Control", "no-store");
   return response;
 }
 
