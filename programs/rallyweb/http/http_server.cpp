@@ -18,6 +18,7 @@ namespace {
 // What the server knows of a request while it arrives.
 struct Arriving {
   std::size_t UrlBytes = 0;
+  bool UrlHasNul = false;  // a %00, which would cut the decoded path short
   bool HeadersSeen = false;
   int Refusal = 0;  // the status of a refusal, once one is decided
   bool Answered = false;
@@ -64,17 +65,41 @@ bool DeclaredOver(std::string_view length, std::size_t limit) {
   return false;
 }
 
-const char* StatusText(int status) {
-  switch (status) {
-    case 413:
-      return "Požadavek je příliš velký (nejvýš 64 KiB).\n";
-    case 414:
-      return "Adresa je příliš dlouhá (nejvýš 8 KiB).\n";
-    case 431:
-      return "Hlavičky požadavku jsou příliš velké (nejvýš 16 KiB).\n";
-    default:
-      return "Chybný požadavek.\n";
+bool HasEncodedNul(std::string_view url) {
+  for (std::size_t at = url.find('%'); at != std::string_view::npos; at = url.find('%', at + 1))
+    if (url.substr(at + 1, 2) == "00") return true;
+  return false;
+}
+
+// A body's length must be told one way only: two lengths, or a length beside
+// chunks, let a proxy and this server split the stream into different
+// requests. Chunks are the only coding read.
+int FramingRefusal(const Request& request) {
+  int lengths = 0;
+  int codings = 0;
+  std::string coding;
+  for (const auto& [name, value] : request.Headers) {
+    lengths += name == "content-length";
+    if (name == "transfer-encoding") {
+      ++codings;
+      coding = Lower(value);
+    }
   }
+  if (lengths > 1 || codings > 1 || (codings && lengths)) return 400;
+  if (codings && coding != "chunked") return 501;
+  return 0;
+}
+
+// Room for the longest URL and headers allowed and for the library's record
+// of each argument, header and cookie in them, as many as the shortest make
+// ("&" in a query, "a;" in a cookie): a request within the limits must reach
+// the handlers, not exhaust the room and go unanswered. About 1 MiB a
+// connection at the default limits; the library maps it lazily, so that an
+// ordinary request touches a few pages of it.
+std::size_t ConnectionMemory(const ServerLimits& limits) {
+  constexpr std::size_t kRecordBytes = 64;
+  const std::size_t records = limits.MaxUrl + limits.MaxHeaders / 2;
+  return limits.MaxUrl + limits.MaxHeaders + records * kRecordBytes + 16 * 1024;
 }
 
 }  // namespace
@@ -91,6 +116,7 @@ struct ServerCallbacks {
     }
     auto* arriving = new Arriving;
     arriving->UrlBytes = uri ? std::strlen(uri) : 0;
+    arriving->UrlHasNul = uri && HasEncodedNul(uri);
     return arriving;
   }
 
@@ -108,9 +134,14 @@ struct ServerCallbacks {
     return queued;
   }
 
-  static MHD_Result Refuse(MHD_Connection* connection, Arriving& arriving) {
+  // The rest of a refused request is not read: the connection ends after
+  // the answer.
+  static MHD_Result Refuse(const HttpServer& server, MHD_Connection* connection,
+                           Arriving& arriving) {
     if (std::exchange(arriving.Answered, true)) return MHD_YES;
-    return Queue(connection, Response::Text(arriving.Refusal, StatusText(arriving.Refusal)));
+    Response refusal = server.router_.Error(arriving.Refusal, arriving.Whole.Path);
+    refusal.Headers.emplace_back("Connection", "close");
+    return Queue(connection, std::move(refusal));
   }
 
   static std::size_t HeaderBytes(const Request& request) {
@@ -137,12 +168,16 @@ struct ServerCallbacks {
       MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, AddValue, &request.Query);
       if (arriving->UrlBytes > limits.MaxUrl)
         arriving->Refusal = 414;
+      else if (arriving->UrlHasNul)
+        arriving->Refusal = 400;
       else if (HeaderBytes(request) > limits.MaxHeaders)
         arriving->Refusal = 431;
       else if (const auto length = request.Header("content-length");
                length && DeclaredOver(*length, limits.MaxBody))
         arriving->Refusal = 413;
-      if (arriving->Refusal) return Refuse(connection, *arriving);
+      else
+        arriving->Refusal = FramingRefusal(request);
+      if (arriving->Refusal) return Refuse(server, connection, *arriving);
       return MHD_YES;
     }
 
@@ -158,17 +193,18 @@ struct ServerCallbacks {
       *uploadSize = 0;
       return MHD_YES;
     }
-    if (arriving->Refusal) return Refuse(connection, *arriving);
+    if (arriving->Refusal) return Refuse(server, connection, *arriving);
 
     request.ClientAddress =
         server.options_.BehindProxy ? ForwardedAddress(request) : ConnectionAddress(connection);
     if (request.ClientAddress.empty()) request.ClientAddress = ConnectionAddress(connection);
+    const std::string path = request.Path;
     Response response;
     try {
       response = server.router_.Dispatch(std::move(request));
     } catch (const std::exception& error) {
       std::cerr << "rallyweb: " << error.what() << '\n';
-      response = Response::Text(500, "Vnitřní chyba serveru; zkuste to prosím znovu.\n");
+      response = server.router_.Error(500, path);
     }
     return Queue(connection, std::move(response));
   }
@@ -213,10 +249,8 @@ HttpServer::HttpServer(const Router& router, const ServerOptions& options)
       this, MHD_OPTION_NOTIFY_CONNECTION, &ServerCallbacks::Connection, this,
       MHD_OPTION_THREAD_POOL_SIZE, limits.Threads, MHD_OPTION_CONNECTION_TIMEOUT,
       limits.IdleTimeoutSeconds, MHD_OPTION_CONNECTION_LIMIT, limits.MaxConnections,
-      MHD_OPTION_PER_IP_CONNECTION_LIMIT, perAddress,
-      // Room for the longest URL and headers allowed, with some to spare.
-      MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-      static_cast<std::size_t>(limits.MaxUrl + limits.MaxHeaders + 16 * 1024), MHD_OPTION_END);
+      MHD_OPTION_PER_IP_CONNECTION_LIMIT, perAddress, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+      ConnectionMemory(limits), MHD_OPTION_END);
   if (!daemon_)
     throw ServerError(
         "nelze naslouchat na " +

@@ -1,5 +1,7 @@
 #include "programs/rallyweb/http/router.h"
 
+#include "programs/rallyweb/http/status_message.h"
+
 namespace rally::web {
 
 void Router::Add(std::string method, std::string path, Handler handler) {
@@ -8,6 +10,15 @@ void Router::Add(std::string method, std::string path, Handler handler) {
 
 void Router::AddPrefix(std::string method, std::string prefix, Handler handler) {
   routes_.push_back({std::move(method), std::move(prefix), true, std::move(handler)});
+}
+
+void Router::SetErrorAnswer(ErrorAnswer answer) {
+  error_ = std::move(answer);
+}
+
+Response Router::Error(int status, const std::string& path) const {
+  if (error_) return error_(status, path);
+  return Response::Text(status, StatusMessage(status) + "\n");
 }
 
 bool Router::Matches(const Route& route, const std::string& path) const {
@@ -27,8 +38,8 @@ Response Router::Dispatch(Request request) const {
     if (allowed.find(route.Method) == std::string::npos)
       allowed += (allowed.empty() ? "" : ", ") + route.Method;
   }
-  if (allowed.empty()) return Response::Text(404, "Stránka nenalezena.\n");
-  Response refused = Response::Text(405, "Tuto metodu adresa nepřijímá.\n");
+  if (allowed.empty()) return Error(404, request.Path);
+  Response refused = Error(405, request.Path);
   refused.Headers.emplace_back("Allow", allowed);
   return refused;
 }

@@ -13,12 +13,19 @@
 namespace rally::web {
 
 using Handler = std::function<Response(const Request&)>;
+// The answer for a status the router or the server gives itself (404, 405,
+// 413, 500, ...), made for the path asked: a page or the API's JSON.
+using ErrorAnswer = std::function<Response(int status, const std::string& path)>;
 
 class Router {
  public:
   void Add(std::string method, std::string path, Handler handler);
   // A prefix route matches paths that begin with `prefix` and go on.
   void AddPrefix(std::string method, std::string prefix, Handler handler);
+
+  // Replaces the plain text that error answers are by default.
+  void SetErrorAnswer(ErrorAnswer answer);
+  Response Error(int status, const std::string& path) const;
 
   // 404 for an unknown path, 405 (with Allow) for a known path and another
   // method; HEAD is answered as GET.
@@ -34,6 +41,7 @@ class Router {
   bool Matches(const Route& route, const std::string& path) const;
 
   std::vector<Route> routes_;
+  ErrorAnswer error_;
 };
 
 }  // namespace rally::web

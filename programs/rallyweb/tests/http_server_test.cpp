@@ -75,6 +75,75 @@ TEST_F(HttpServerTest, RefusesOversizedBodiesUrlsAndHeaders) {
   EXPECT_EQ(chunked.Read().Status, 413);
 }
 
+// Two lengths, or a length beside chunks, let a proxy in front and this
+// server split one stream into different requests: the request is refused
+// and the bytes after it are never read as one of their own.
+TEST_F(HttpServerTest, ABodyFramedTwoWaysIsRefusedAndEndsTheConnection) {
+  const int port = Start();
+  const std::string smuggled = "GET /smuggled HTTP/1.1\r\nHost: x\r\n\r\n";
+  const struct {
+    std::string Framing;
+    std::string Body;
+    int Status;
+  } cases[] = {
+      {"Content-Length: 5\r\nContent-Length: 44\r\n", "hello", 400},
+      {"Content-Length: 5\r\nContent-Length: 5\r\n", "hello", 400},
+      {"Content-Length: 4\r\nTransfer-Encoding: chunked\r\n", "0\r\n\r\n", 400},
+      {"Transfer-Encoding: chunked\r\nContent-Length: 4\r\n", "0\r\n\r\n", 400},
+      {"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", "0\r\n\r\n", 400},
+      {"Transfer-Encoding: gzip, chunked\r\n", "0\r\n\r\n", 501},
+      {"Transfer-Encoding: identity\r\n", "hello", 501},
+  };
+  for (const auto& [framing, body, status] : cases) {
+    TestConnection connection("127.0.0.1", port);
+    connection.Send("POST /echo HTTP/1.1\r\nHost: x\r\n" + framing + "\r\n" + body + smuggled);
+    auto answer = connection.Read(2s);
+    EXPECT_EQ(answer.Status, status) << framing;
+    EXPECT_EQ(answer.Headers["x-content-type-options"], "nosniff") << framing;
+    EXPECT_TRUE(connection.ClosedByServer(1s)) << framing << " leaves the connection open";
+  }
+  // One framing is read as ever.
+  TestConnection chunked("127.0.0.1", port);
+  chunked.Send(
+      "POST /echo HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: Chunked\r\n\r\n"
+      "5\r\nhello\r\n0\r\n\r\n");
+  EXPECT_EQ(chunked.Read(2s).Body, "hello");
+}
+
+TEST_F(HttpServerTest, ANulInTheAddressIsRefusedNotCutShort) {
+  const int port = Start();
+  for (const std::string target : {"/%00", "/%00.html", "/?q=%00", "/echo%00"})
+    EXPECT_EQ(Fetch(port, "GET", target).Status, 400) << target;
+  EXPECT_EQ(Fetch(port, "GET", "/?q=%2500").Status, 200) << "a percent sign and two zeros";
+}
+
+// The library keeps a record of every argument, header and cookie: a
+// request within the limits made of the shortest ones is still answered.
+TEST_F(HttpServerTest, ARequestWithinTheLimitsIsAnsweredHoweverManyItsParts) {
+  const int port = Start();
+  std::string cookies = "Cookie: a";
+  while (cookies.size() < 15 * 1024) cookies += ";a";
+  EXPECT_EQ(Fetch(port, "GET", "/?" + std::string(8000, '&'), "", cookies + "\r\n").Status, 200);
+  std::string headers;
+  while (headers.size() < 12 * 1024) headers += "a:\r\n";
+  EXPECT_EQ(Fetch(port, "GET", "/?" + std::string(8000, '&'), "", headers).Status, 200);
+  EXPECT_EQ(Fetch(port, "GET", "/?" + std::string(8300, '&')).Status, 414);
+}
+
+TEST_F(HttpServerTest, TheServersOwnAnswersAreTheRoutersErrorAnswers) {
+  router_.SetErrorAnswer([](int status, const std::string& path) {
+    return Response::Text(status, "chyba " + std::to_string(status) + " " + path);
+  });
+  const int port = Start();
+  EXPECT_EQ(Fetch(port, "GET", "/missing").Body, "chyba 404 /missing");
+  EXPECT_EQ(Fetch(port, "GET", "/fail").Body, "chyba 500 /fail");
+  EXPECT_EQ(Fetch(port, "POST", "/echo", std::string(65 * 1024, 'x')).Body, "chyba 413 /echo");
+  EXPECT_EQ(Fetch(port, "GET", "/echo?q=" + std::string(9000, 'x')).Body, "chyba 414 /echo");
+  EXPECT_EQ(Fetch(port, "GET", "/x", "", "X-Big: " + std::string(17 * 1024, 'x') + "\r\n").Body,
+            "chyba 431 /x");
+  EXPECT_EQ(Fetch(port, "GET", "/echo", "", "Transfer-Encoding: gzip\r\n").Body, "chyba 501 /echo");
+}
+
 TEST_F(HttpServerTest, ASlowClientNeitherBlocksOthersNorHoldsItsConnection) {
   const int port = Start();
   std::vector<std::unique_ptr<TestConnection>> tricklers;

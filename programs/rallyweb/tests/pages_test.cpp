@@ -275,5 +275,35 @@ TEST_F(PagesTest, TheLiveCheckGivesEachFieldItsErrorsAndEachRideItsPoints) {
                                   [{"text": "1", "state": "chyba"}]])"));
 }
 
+TEST_F(PagesTest, ErrorsArePagesInCzechAndJsonForTheApi) {
+  const struct {
+    std::string Method;
+    std::string Path;
+    int Status;
+    std::string Allow;
+  } cases[] = {
+      {"GET", "/neni", 404, ""},
+      {"DELETE", "/", 405, "GET, POST"},
+      {"GET", "/api/neni", 404, ""},
+      {"DELETE", "/api/score", 405, "POST"},
+      {"TRACE", "/api/routes/abc", 405, "GET, PUT"},
+  };
+  for (const auto& [method, path, status, allow] : cases) {
+    const Response answer = Call(method, path);
+    EXPECT_EQ(answer.Status, status) << method << ' ' << path;
+    std::string allowed;
+    for (const auto& [name, value] : answer.Headers)
+      if (name == "Allow") allowed = value;
+    EXPECT_EQ(allowed, allow) << method << ' ' << path;
+    if (path.starts_with("/api/")) {
+      EXPECT_FALSE(Json(answer)["error"].get<std::string>().empty()) << path;
+    } else {
+      EXPECT_EQ(answer.ContentType, "text/html; charset=utf-8") << path;
+      EXPECT_NE(answer.Body.find("<html lang=\"cs\">"), std::string::npos) << path;
+      EXPECT_NE(answer.Body.find("Rally &lt;b&gt;&amp;&lt;/b&gt;"), std::string::npos) << path;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rally::web
