@@ -9,6 +9,8 @@ namespace rally::web {
 
 namespace {
 
+constexpr std::size_t kMaxMapName = 255;
+
 const std::string& Title(OfficeOps& ops) {
   return ops.Desk.Service().Settings().Title;
 }
@@ -52,14 +54,17 @@ Response CheckNewMap(OfficeOps& ops, const Request& request) {
     if (field == "mapa") upload = &file;
   if (!upload) return MapPage(ops, 422, csrf, "Vyberte soubor mapy.");
 
-  MapPreview preview{upload->Name, CheckMapCandidate(upload->Bytes, upload->Name), {}, {}, {}};
+  // The name titles the map's picture and names its file in an export.
+  const std::string name =
+      upload->Name.empty() || upload->Name.size() > kMaxMapName ? "mapa.map" : upload->Name;
+  MapPreview preview{name, CheckMapCandidate(upload->Bytes, name), {}, {}, {}};
   if (preview.Candidate.Refusal) return MapPage(ops, 422, csrf, *preview.Candidate.Refusal);
   const RallyMap& inUse = ops.Desk.Service().Map();
-  const RallyMap candidate(preview.Candidate.Table, upload->Name);
+  const RallyMap candidate(preview.Candidate.Table, name);
   preview.Expected = RescoreRecords(ops.Desk.Store().Participants(), inUse, candidate);
   preview.BasedOn = MapHash(ops.Maps.MapBytes());
-  preview.Key = ops.Candidates.Keep({upload->Bytes, upload->Name, preview.BasedOn},
-                                    MapCandidates::Clock::now());
+  preview.Key =
+      ops.Candidates.Keep({upload->Bytes, name, preview.BasedOn}, MapCandidates::Clock::now());
   return Response::Html(200, MapPreviewHtml(Title(ops), csrf, preview));
 }
 
