@@ -1,5 +1,6 @@
 // Route files scored into standings as vysledky scores them, against the
-// sample map: the text table, the CSV file and the page. The input holds up
+// sample map: the text table, the CSV file and the page, its heading, date
+// and map's title of the input's own. The input holds up
 // to four route files apart by NUL bytes, each its file name (any bytes) on
 // its first line and its text after it.
 #include <cstdint>
@@ -108,8 +109,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Require(fuzz::IsPlainUtf8(text), "the standings' text is printable", text);
   const std::string csv = standings::StandingsCsv(places, run.Unscored);
   CheckCsv(csv);
+  // The map's file, the heading and the date come from the route files' names.
   const std::string mapFile = reads.empty() ? "mapa.map" : reads.front().File + ".map";
-  const std::string page = results::StandingsPage(places, sample.Map.Table, mapFile, run.Unscored);
+  results::PageOptions options;
+  if (reads.size() > 1) options.Heading.Title = reads[1].File;
+  if (reads.size() > 2) options.Heading.Date = reads[2].File;
+  options.MapFaults = reads.size() % 2 == 1;
+  const std::string page =
+      results::StandingsPage(places, sample.Map.Table, mapFile, run.Unscored, options);
   if (const auto fault = fuzz::HtmlFault(page))
     fuzz::Require(false, "the standings' page is well-formed", *fault);
   return 0;
