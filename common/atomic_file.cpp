@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "common/interrupt_cleanup.h"
+#include "common/process_umask.h"
 #include "common/unique_fd.h"
 
 namespace rally {
@@ -83,9 +84,7 @@ int WriteReplacing(const std::string& target, const struct stat* old, FileConten
     if (::fchown(fd.Get(), old->st_uid, old->st_gid) != 0) { /* not ours to give away */
     }
   } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd.Get(), 0666 & ~mask) != 0) err = errno;
+    if (::fchmod(fd.Get(), 0666 & ~ProcessUmask()) != 0) err = errno;
   }
   if (err == 0) err = contents.WriteTo(fd.Get());
   const bool toDisk = durability == WriteDurability::ToDisk;

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "common/atomic_file.h"
+#include "common/process_umask.h"
 #include "common/system_error_text.h"
 #include "common/unique_fd.h"
 #include "rally/routes/printable_text.h"
@@ -78,10 +79,8 @@ std::string WriteWholeFolder(const std::string& folderName, const std::vector<Na
   }
 
   // mkdtemp's folder is the owner's alone; the export is as any new folder.
-  const mode_t mask = umask(0);
-  umask(mask);
   const UniqueFd made(open(partialName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!made.Valid() || fchmod(made.Get(), 0777 & ~mask) != 0 || syncfs(made.Get()) != 0)
+  if (!made.Valid() || fchmod(made.Get(), 0777 & ~ProcessUmask()) != 0 || syncfs(made.Get()) != 0)
     return Failure("nelze zapsat složku " + shown, errno);
   // Over an empty folder too; a folder filled meanwhile stays as it is.
   if (rename(partialName.c_str(), folder.c_str()) != 0)
