@@ -90,6 +90,14 @@ int FramingRefusal(const Request& request) {
   return 0;
 }
 
+// HTTP/1.1 names its host once: the private links are made of it, and a
+// proxy in front and this server must not take different ones.
+bool HostAmiss(const Request& request, std::string_view version) {
+  int hosts = 0;
+  for (const auto& [name, value] : request.Headers) hosts += name == "host";
+  return hosts > 1 || (hosts == 0 && version == MHD_HTTP_VERSION_1_1);
+}
+
 // Room for the longest URL and headers allowed and for the library's record
 // of each argument, header and cookie in them, as many as the shortest make
 // ("&" in a query, "a;" in a cookie): a request within the limits must reach
@@ -151,7 +159,7 @@ struct ServerCallbacks {
   }
 
   static MHD_Result Answer(void* cls, MHD_Connection* connection, const char* url,
-                           const char* method, const char*, const char* upload,
+                           const char* method, const char* version, const char* upload,
                            std::size_t* uploadSize, void** context) {
     HttpServer& server = *static_cast<HttpServer*>(cls);
     auto* arriving = static_cast<Arriving*>(*context);
@@ -168,7 +176,7 @@ struct ServerCallbacks {
       MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, AddValue, &request.Query);
       if (arriving->UrlBytes > limits.MaxUrl)
         arriving->Refusal = 414;
-      else if (arriving->UrlHasNul)
+      else if (arriving->UrlHasNul || HostAmiss(request, version ? version : ""))
         arriving->Refusal = 400;
       else if (HeaderBytes(request) > limits.MaxHeaders)
         arriving->Refusal = 431;

@@ -117,6 +117,24 @@ TEST_F(HttpServerTest, ANulInTheAddressIsRefusedNotCutShort) {
   EXPECT_EQ(Fetch(port, "GET", "/?q=%2500").Status, 200) << "a percent sign and two zeros";
 }
 
+TEST_F(HttpServerTest, AnHttp11RequestNamesItsHostOnce) {
+  const int port = Start();
+  const struct {
+    std::string Request;
+    int Status;
+  } cases[] = {
+      {"GET / HTTP/1.1\r\nHost: a\r\n", 200},
+      {"GET / HTTP/1.1\r\n", 400},
+      {"GET / HTTP/1.1\r\nHost: a\r\nHost: b\r\n", 400},
+      {"GET / HTTP/1.0\r\n", 200},
+  };
+  for (const auto& [request, status] : cases) {
+    TestConnection connection("127.0.0.1", port);
+    connection.Send(request + "Connection: close\r\n\r\n");
+    EXPECT_EQ(connection.Read(2s).Status, status) << request;
+  }
+}
+
 // The library keeps a record of every argument, header and cookie: a
 // request within the limits made of the shortest ones is still answered.
 TEST_F(HttpServerTest, ARequestWithinTheLimitsIsAnsweredHoweverManyItsParts) {
