@@ -65,22 +65,32 @@ LegendContent Legend(const std::vector<MapFault>& faults, const std::vector<Rout
 
 }  // namespace
 
-// The layers in the order they lie on one another; each label keeps off
-// what was drawn before it.
+MapLayout::MapLayout(const StationTable& table)
+    : Links(CollectLinks(table)),
+      Pairs(Links),
+      PxPerKm(mapdraw::PxPerKm(Links)),
+      Placement(PlaceMap(table, Links, kPartGapPx / PxPerKm)),
+      Faults(AllFaults(table, Pairs, Placement)) {}
+
 MapDrawing DrawMap(const StationTable& table, const std::vector<RouteToDraw>& routes,
                    const DrawOptions& options) {
+  return DrawMap(table, MapLayout(table), routes, options);
+}
+
+// The layers in the order they lie on one another; each label keeps off
+// what was drawn before it.
+MapDrawing DrawMap(const StationTable& table, const MapLayout& layout,
+                   const std::vector<RouteToDraw>& routes, const DrawOptions& options) {
   const std::string prefix = IdPrefix(options.IdPrefix);
-  const std::vector<MapLink> links = CollectLinks(table);
-  const LinkPairs pairs(links);
-  const double pxPerKm = PxPerKm(links);
-  const MapPlacement placement = PlaceMap(table, links, kPartGapPx / pxPerKm);
+  const LinkPairs& pairs = layout.Pairs;
+  const double pxPerKm = layout.PxPerKm;
   MapDrawing drawing;
-  drawing.Faults = AllFaults(table, pairs, placement);
+  drawing.Faults = layout.Faults;
   const std::vector<MapFault> none;
   const std::vector<MapFault>& marked = options.MarkFaults ? drawing.Faults : none;
   const LineFaults lineFaults(marked);
 
-  MapCanvas canvas(placement, pairs, pxPerKm);
+  MapCanvas canvas(layout.Placement, pairs, pxPerKm);
   std::string map;
   map.reserve(table.StationCount * 400 + 4096);
   DrawLinkLines(pairs, lineFaults, prefix, canvas, map);
@@ -94,7 +104,7 @@ MapDrawing DrawMap(const StationTable& table, const std::vector<RouteToDraw>& ro
   const std::optional<Rect> bounds =
       canvas.Empty() ? std::nullopt : std::optional<Rect>(canvas.Bounds());
   ComposedPicture picture =
-      ComposePicture({prefix, map, bounds, legend, table, placement.Unplaced}, options);
+      ComposePicture({prefix, map, bounds, legend, table, layout.Placement.Unplaced}, options);
   drawing.Svg = std::move(picture.Svg);
   drawing.LegendSvg = std::move(picture.LegendSvg);
   return drawing;

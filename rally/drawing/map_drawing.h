@@ -29,7 +29,9 @@
 #include <string>
 #include <vector>
 
+#include "rally/drawing/placement.h"
 #include "rally/map/map_file.h"
+#include "rally/map_checks/link_pairs.h"
 #include "rally/map_checks/map_faults.h"
 #include "rally/routes/route_file.h"
 #include "rally/scoring/train_kind.h"
@@ -77,9 +79,25 @@ struct MapDrawing {
   std::vector<MapFault> Faults;
 };
 
+// What every picture of one map shares, whatever routes it shows: the links,
+// the stations' places and the map's faults. A server that draws one map
+// again and again makes it once.
+struct MapLayout {
+  explicit MapLayout(const StationTable& table);
+
+  std::vector<MapLink> Links;
+  LinkPairs Pairs;
+  double PxPerKm;
+  MapPlacement Placement;
+  std::vector<MapFault> Faults;
+};
+
 // Routes may be empty. Throws std::bad_alloc when memory runs out, and
 // nothing else.
 MapDrawing DrawMap(const StationTable& table, const std::vector<RouteToDraw>& routes = {},
                    const DrawOptions& options = {});
+// The same picture from the table's layout, made before.
+MapDrawing DrawMap(const StationTable& table, const MapLayout& layout,
+                   const std::vector<RouteToDraw>& routes, const DrawOptions& options);
 
 }  // namespace rally::mapdraw

@@ -9,7 +9,7 @@ constexpr std::size_t kRememberedTexts = 4096;
 }  // namespace
 
 RallyMap::RallyMap(StationTable table, std::string name)
-    : table_(std::move(table)), name_(std::move(name)) {}
+    : table_(std::move(table)), name_(std::move(name)), layout_(table_) {}
 
 RallyMap::LentIndex RallyMap::Index() const {
   {

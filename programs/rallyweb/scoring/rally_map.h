@@ -1,6 +1,8 @@
 // The rally's map as the server holds it: the table decoded from the
-// database's copy, and station indexes lent to one request at a time (an
-// index remembers what it was asked, so it is never shared by two threads).
+// database's copy, its layout for the pictures (placed once, not on every
+// keystroke of the live check), and station indexes lent to one request at
+// a time (an index remembers what it was asked, so it is never shared by two
+// threads).
 #pragma once
 
 #include <memory>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "rally/drawing/map_drawing.h"
 #include "rally/map/map_file.h"
 #include "rally/routes/station_index.h"
 
@@ -20,6 +23,7 @@ class RallyMap {
 
   const StationTable& Table() const { return table_; }
   const std::string& Name() const { return name_; }
+  const mapdraw::MapLayout& Layout() const { return layout_; }
 
   // An index for as long as it lives; back to the pool after.
   class LentIndex {
@@ -41,6 +45,7 @@ class RallyMap {
  private:
   StationTable table_;
   std::string name_;
+  mapdraw::MapLayout layout_;
   mutable std::mutex mutex_;
   mutable std::vector<std::unique_ptr<routes::StationIndex>> idle_;
 };

@@ -16,7 +16,7 @@ std::string RoutePicture(const RouteCheck& check, const RallyMap& map) {
   options.Form = mapdraw::SvgForm::Inline;
   options.IdPrefix = "mapa";
   options.Title = map.Name();
-  return mapdraw::DrawMap(map.Table(), routes, options).Svg;
+  return mapdraw::DrawMap(map.Table(), map.Layout(), routes, options).Svg;
 }
 
 std::string RoutePictureKey(const RouteCheck& check) {
