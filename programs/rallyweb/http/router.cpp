@@ -35,8 +35,10 @@ Response Router::Dispatch(Request request) const {
       if (route.Prefix) request.PathRest = request.Path.substr(route.Path.size());
       return route.Answer(request);
     }
+    // A GET route answers HEAD too.
+    const std::string methods = route.Method == "GET" ? "GET, HEAD" : route.Method;
     if (allowed.find(route.Method) == std::string::npos)
-      allowed += (allowed.empty() ? "" : ", ") + route.Method;
+      allowed += (allowed.empty() ? "" : ", ") + methods;
   }
   if (allowed.empty()) return Error(404, request.Path);
   Response refused = Error(405, request.Path);

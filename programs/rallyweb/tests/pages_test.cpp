@@ -283,10 +283,10 @@ TEST_F(PagesTest, ErrorsArePagesInCzechAndJsonForTheApi) {
     std::string Allow;
   } cases[] = {
       {"GET", "/neni", 404, ""},
-      {"DELETE", "/", 405, "GET, POST"},
+      {"DELETE", "/", 405, "GET, HEAD, POST"},
       {"GET", "/api/neni", 404, ""},
       {"DELETE", "/api/score", 405, "POST"},
-      {"TRACE", "/api/routes/abc", 405, "GET, PUT"},
+      {"TRACE", "/api/routes/abc", 405, "GET, HEAD, PUT"},
   };
   for (const auto& [method, path, status, allow] : cases) {
     const Response answer = Call(method, path);

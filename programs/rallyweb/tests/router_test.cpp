@@ -30,7 +30,7 @@ TEST(RouterTest, ExactAndPrefixRoutesAndRefusals) {
   const Response refused = router.Dispatch(Asking("DELETE", "/api/routes/abc"));
   EXPECT_EQ(refused.Status, 405);
   ASSERT_EQ(refused.Headers.size(), 1u);
-  EXPECT_EQ(refused.Headers[0].second, "GET, PUT");
+  EXPECT_EQ(refused.Headers[0].second, "GET, HEAD, PUT");
 }
 
 }  // namespace
