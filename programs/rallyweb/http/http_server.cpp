@@ -65,6 +65,15 @@ bool DeclaredOver(std::string_view length, std::size_t limit) {
   return false;
 }
 
+// A target may name the server too ("http://host/path", as to a proxy): the
+// path is what follows the host.
+std::string OriginPath(std::string_view target) {
+  const std::size_t scheme = target.find("://");
+  if (target.starts_with('/') || scheme == std::string_view::npos) return std::string(target);
+  const std::size_t path = target.find('/', scheme + 3);
+  return path == std::string_view::npos ? "/" : std::string(target.substr(path));
+}
+
 bool HasEncodedNul(std::string_view url) {
   for (std::size_t at = url.find('%'); at != std::string_view::npos; at = url.find('%', at + 1))
     if (url.substr(at + 1, 2) == "00") return true;
@@ -170,7 +179,7 @@ struct ServerCallbacks {
     if (!arriving->HeadersSeen) {
       arriving->HeadersSeen = true;
       request.Method = method;
-      request.Path = url;
+      request.Path = OriginPath(url);
       MHD_get_connection_values(connection, MHD_HEADER_KIND, AddValue, &request.Headers);
       for (auto& header : request.Headers) header.first = Lower(header.first);
       MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, AddValue, &request.Query);

@@ -117,6 +117,14 @@ TEST_F(HttpServerTest, ANulInTheAddressIsRefusedNotCutShort) {
   EXPECT_EQ(Fetch(port, "GET", "/?q=%2500").Status, 200) << "a percent sign and two zeros";
 }
 
+TEST_F(HttpServerTest, ATargetThatNamesTheServerIsItsPath) {
+  const int port = Start();
+  EXPECT_EQ(Fetch(port, "GET", "http://127.0.0.1/").Body, "ahoj 127.0.0.1");
+  EXPECT_EQ(Fetch(port, "POST", "https://rally.example/echo", "tělo").Body, "tělo");
+  EXPECT_EQ(Fetch(port, "GET", "http://127.0.0.1").Body, "ahoj 127.0.0.1");
+  EXPECT_EQ(Fetch(port, "GET", "http://127.0.0.1/missing").Status, 404);
+}
+
 TEST_F(HttpServerTest, AnHttp11RequestNamesItsHostOnce) {
   const int port = Start();
   const struct {
