@@ -16,6 +16,8 @@ std::string RoutePicture(const RouteCheck& check, const RallyMap& map) {
   options.Form = mapdraw::SvgForm::Inline;
   options.IdPrefix = "mapa";
   options.Title = map.Name();
+  // The map's faults are the office's to mend, not the participant's.
+  options.MarkFaults = false;
   return mapdraw::DrawMap(map.Table(), map.Layout(), routes, options).Svg;
 }
 

@@ -1,5 +1,5 @@
-// The map with a participant's route on it, as `mapdraw --route` draws it,
-// in the form that goes inside a page.
+// The map with a participant's route on it, as `mapdraw --route` draws it
+// but without the map's faults, in the form that goes inside a page.
 #pragma once
 
 #include <string>
