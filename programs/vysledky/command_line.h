@@ -11,10 +11,13 @@
 
 namespace rally::vysledky {
 
-inline constexpr std::string_view kUsage = "Použití: vysledky MAPA TRASA... [-o SLOŽKA]\n";
+inline constexpr std::string_view kUsage =
+    "Použití: vysledky MAPA TRASA... [-o SLOŽKA] [--encoding KÓDOVÁNÍ]\n"
+    "                  [--title TEXT] [--date TEXT] [--map-faults]\n";
 
 inline constexpr std::string_view kHelp =
-    "Použití: vysledky MAPA TRASA... [-o SLOŽKA]\n"
+    "Použití: vysledky MAPA TRASA... [-o SLOŽKA] [--encoding KÓDOVÁNÍ]\n"
+    "                  [--title TEXT] [--date TEXT] [--map-faults]\n"
     "Ohodnotí trasy účastníků (soubory tras, nebo složky se soubory *.trasa) na mapě\n"
     "MAPA a vypíše pořadí. Do složky SLOŽKA (jinak do současné) zapíše zápis jízd\n"
     "každého účastníka, jak ho píše karot (k trase jana.trasa soubor jana.jizdy.txt),\n"

@@ -47,9 +47,7 @@ class Run {
     if (const auto refusal = MapRefusal(map, routes::PrintableText(options_.MapFile))) {
       Fail(*refusal);
       if (ArgumentsLookSwapped())
-        Fail("mapa se uvádí jako první, za ní trasy: " +
-             std::string(kUsage.substr(kUsage.find("vysledky"),
-                                       kUsage.size() - 1 - kUsage.find("vysledky"))));
+        Fail("mapa se uvádí jako první, za ní trasy: vysledky MAPA TRASA... [-o SLOŽKA]");
       return kSomethingFailed;
     }
     if (!IsFolder(options_.OutputFolder)) {

@@ -46,6 +46,15 @@ TEST(CommandLine, ThePageTakesATitleADateAndTheMapFaults) {
   EXPECT_EQ(ParseCommandLine({"mapa.map", "a.trasa"}).Options->Page.Heading.Title, "Výsledky");
 }
 
+TEST(CommandLine, TheUsageLeadsTheHelpAndShowsEveryOption) {
+  EXPECT_TRUE(kHelp.starts_with(kUsage));
+  for (const std::string_view option :
+       {"-o SLOŽKA", "--encoding KÓDOVÁNÍ", "--title TEXT", "--date TEXT", "--map-faults"}) {
+    EXPECT_NE(kUsage.find(option), std::string_view::npos) << option;
+    EXPECT_NE(kHelp.find("  " + std::string(option)), std::string_view::npos) << option;
+  }
+}
+
 TEST(CommandLine, SaysWhatIsWrongInOneLine) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "chybí mapa a trasy"},

@@ -163,7 +163,10 @@ TEST_F(RunVysledkyTest, AFifoAsARouteIsRefusedWithoutWaiting) {
 
 TEST_F(RunVysledkyTest, UsageErrorsAndAMissingOutputFolder) {
   EXPECT_EQ(Run({dir_.File("mapa.map")}), kUsageError);
-  EXPECT_EQ(err_.str(), "vysledky: chybí trasy\nPoužití: vysledky MAPA TRASA... [-o SLOŽKA]\n");
+  EXPECT_EQ(err_.str(),
+            "vysledky: chybí trasy\n"
+            "Použití: vysledky MAPA TRASA... [-o SLOŽKA] [--encoding KÓDOVÁNÍ]\n"
+            "                  [--title TEXT] [--date TEXT] [--map-faults]\n");
   const std::string jana = Route("jana.trasa", "Jméno: Jana\nStart: 1\nOs: 2\n");
   EXPECT_EQ(Run({dir_.File("mapa.map"), jana, "-o", dir_.File("nic")}), kSomethingFailed);
   EXPECT_EQ(err_.str(),
