@@ -80,6 +80,11 @@ class Run {
       : arguments_(arguments), out_(out), err_(err) {}
 
   int Go() {
+    if (const auto refusal =
+            SpecialFileRefusal(arguments_.Map, routes::PrintableText(arguments_.Map))) {
+      Fail(*refusal);
+      return kFailed;
+    }
     const MapLoadResult map = LoadMapFile(arguments_.Map, 0, MapOpenMode::ReadOnly);
     if (map.Status == MapLoadStatus::TooManyStations) return ReportTooManyStations(err_);
     if (const auto refusal = MapRefusal(map, routes::PrintableText(arguments_.Map))) {

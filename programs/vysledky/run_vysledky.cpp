@@ -41,6 +41,11 @@ class Run {
       : options_(options), out_(out), err_(err) {}
 
   int Go() {
+    if (const auto refusal =
+            SpecialFileRefusal(options_.MapFile, routes::PrintableText(options_.MapFile))) {
+      Fail(*refusal);
+      return kSomethingFailed;
+    }
     const MapLoadResult map =
         LoadMapFile(options_.MapFile, scoring::kScorerCapacity, MapOpenMode::ReadOnly);
     if (map.Status == MapLoadStatus::TooManyStations) return ReportTooManyStations(err_);

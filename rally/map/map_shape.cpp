@@ -1,5 +1,7 @@
 #include "rally/map/map_shape.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "common/system_error_text.h"
@@ -45,6 +47,16 @@ std::optional<std::string> MapRefusal(const MapLoadResult& map, const std::strin
   const MapShapeFault fault = CheckMapShape(map);
   if (fault == MapShapeFault::None) return std::nullopt;
   return shownName + ": " + MapShapeFaultText(fault, map) + ".";
+}
+
+std::optional<std::string> SpecialFileRefusal(const std::string& fileName,
+                                              const std::string& shownName) {
+  struct stat st {};
+  if (fileName.find('\0') != std::string::npos || ::stat(fileName.c_str(), &st) != 0 ||
+      S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+    return std::nullopt;
+  return "mapa " + shownName +
+         " není obyčejný soubor (je to roura, zařízení nebo socket); mapa se čte jen ze souboru.";
 }
 
 }  // namespace rally

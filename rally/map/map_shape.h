@@ -34,4 +34,10 @@ std::string MapShapeFaultText(MapShapeFault fault, const MapLoadResult& map);
 // stations are told apart (ReportTooManyStations).
 std::optional<std::string> MapRefusal(const MapLoadResult& map, const std::string& shownName);
 
+// The same, before the map is opened, for a pipe, a device or a socket: a
+// pipe's opening waits for ever for a writer. Nothing for a file, a folder
+// or a name that cannot be looked up (opening it tells why).
+std::optional<std::string> SpecialFileRefusal(const std::string& fileName,
+                                              const std::string& shownName);
+
 }  // namespace rally

@@ -164,6 +164,22 @@ TEST(MapdrawProgramTest, AMapThatCannotBeOpenedOrPlainlyIsNoneIsRefused) {
   }
 }
 
+// A pipe's opening would wait for a writer for ever: `timeout` fails the
+// run that does.
+TEST(MapdrawProgramTest, APipeOrADeviceAsTheMapIsRefusedWithoutWaiting) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("fronta.map").c_str(), 0600), 0);
+  for (const char* map : {"fronta.map", "/dev/null"}) {
+    const auto run = RunProgram("/usr/bin/timeout", dir.Path(), "", {},
+                                {"20", MAPDRAW_PATH, map, "-o", "a.svg"});
+    EXPECT_EQ(run.ExitStatus, 1) << map;
+    EXPECT_EQ(run.Err, std::string("mapdraw: mapa ") + map +
+                           " není obyčejný soubor (je to roura, zařízení nebo socket); mapa se "
+                           "čte jen ze souboru.\n");
+    EXPECT_FALSE(testing::PathExists(dir.File("a.svg"))) << map;
+  }
+}
+
 // The picture goes into a new file of the runner's at the name: a link
 // there (another user's) is replaced, its target left alone; a pipe there
 // is refused at once instead of waiting for a reader.

@@ -94,6 +94,21 @@ TEST_F(VysledkyProgramTest, APipeAtAnOutputsNameIsRefusedWithoutWaiting) {
   EXPECT_TRUE(S_ISREG(StatusOf("ven/vysledky.html").st_mode));
 }
 
+TEST_F(VysledkyProgramTest, APipeOrADeviceAsTheMapIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(dir_.File("fronta.map").c_str(), 0600), 0);
+  for (const char* map : {"fronta.map", "/dev/null"}) {
+    const auto run = RunProgram(
+        "/bin/sh", dir_.Path(), "", {},
+        {"-c", std::string("exec timeout 20 ") + VYSLEDKY_PATH + " " + map + " jana.trasa -o ven"});
+    EXPECT_EQ(run.ExitStatus, 1) << map;
+    EXPECT_EQ(run.Err, std::string("vysledky: mapa ") + map +
+                           " není obyčejný soubor (je to roura, zařízení nebo socket); mapa se "
+                           "čte jen ze souboru.\n");
+    EXPECT_EQ(run.Out, "") << map;
+    EXPECT_TRUE(rally::testing::FolderEntries(dir_.File("ven")).empty()) << map;
+  }
+}
+
 // Runs vysledky on the folder's routes and sends SIGTERM as soon as the
 // page's temporary file appears; gives the wait status, or nothing when
 // that file never appeared.
