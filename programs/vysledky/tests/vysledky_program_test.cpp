@@ -1,12 +1,12 @@
 // The real vysledky binary in a shared output folder: links and files that
 // another user planted, a pipe at an output's name, a run interrupted.
-#include <poll.h>
 #include <signal.h>
-#include <sys/inotify.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -109,62 +109,58 @@ TEST_F(VysledkyProgramTest, APipeOrADeviceAsTheMapIsRefusedWithoutWaiting) {
   }
 }
 
-// Runs vysledky on the folder's routes and sends SIGTERM as soon as the
-// page's temporary file appears; gives the wait status, or nothing when
-// that file never appeared.
+// Whether one of the run's descriptors leads to the page's temporary file.
+bool HoldsThePagesTemporaryFile(pid_t pid) {
+  std::error_code ignored;
+  for (const auto& fd :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored)) {
+    const std::filesystem::path target = std::filesystem::read_symlink(fd.path(), ignored);
+    if (target.filename().string().starts_with(".vysledky.html.")) return true;
+  }
+  return false;
+}
+
+// Runs vysledky on the folder's routes, traced: stopped at each system
+// call, until the one that opened the page's temporary file. SIGTERM sent
+// then waits, and comes as soon as the run goes on untraced: while the page
+// is written, however busy the machine. Gives the wait status, or nothing
+// when the file never appeared.
 std::optional<int> InterruptedWhileWritingThePage(const TempDir& dir) {
-  const int watch = ::inotify_init1(IN_CLOEXEC);
-  if (watch < 0 || ::inotify_add_watch(watch, dir.File("ven").c_str(), IN_CREATE) < 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
     const std::string map = dir.File("mapa.map"), routes = dir.File("trasy"), out = dir.File("ven");
     if (::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(126);
+    if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(125);
     ::execl(VYSLEDKY_PATH, VYSLEDKY_PATH, map.c_str(), routes.c_str(), "-o", out.c_str(),
             static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  bool signalled = false;
-  alignas(inotify_event) char events[4096];
-  pollfd ready{watch, POLLIN, 0};
-  // A run that never writes the page ends the wait instead of hanging it.
-  while (!signalled && ::poll(&ready, 1, 30000) == 1) {
-    const ssize_t n = ::read(watch, events, sizeof events);
-    for (ssize_t at = 0; at < n;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-      if (event->len > 0 && std::string_view(event->name).starts_with(".vysledky.html.")) {
-        ::kill(pid, SIGTERM);
-        signalled = true;
-      }
-      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-    }
-  }
-  ::close(watch);
-  if (!signalled) ::kill(pid, SIGKILL);
   int status = 0;
+  ::waitpid(pid, &status, 0);  // stopped at its start
+  if (!WIFSTOPPED(status)) return {};
+  ::ptrace(PTRACE_SETOPTIONS, pid, nullptr,
+           reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+  int passOn = 0;  // a signal the run got, handed to it
+  for (;;) {
+    ::ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(std::intptr_t{passOn}));
+    ::waitpid(pid, &status, 0);
+    if (!WIFSTOPPED(status)) return {};
+    const bool systemCall = WSTOPSIG(status) == (SIGTRAP | 0x80);
+    passOn = systemCall ? 0 : WSTOPSIG(status);
+    if (systemCall && HoldsThePagesTemporaryFile(pid)) break;
+  }
+  ::kill(pid, SIGTERM);
+  ::ptrace(PTRACE_DETACH, pid, nullptr, nullptr);
   ::waitpid(pid, &status, 0);
-  if (!signalled) return {};
   return status;
 }
 
-// The page of thousands of long routes takes a while to write; SIGTERM
-// comes while it is written.
 TEST_F(VysledkyProgramTest, SigtermWhileThePageIsWrittenLeavesNoTemporaryFile) {
   std::filesystem::create_directory(dir_.File("trasy"));
-  std::string ride = "Jméno: U\nStart: 1\nOs: 2";
-  for (int k = 0; k < 124; ++k) ride += ", 1, 2";
-  ride += "\n";
-  for (int k = 0; k < 2000; ++k)
-    WriteFileBytes(dir_.File("trasy/u" + std::to_string(k) + ".trasa"), ride);
-
-  // On a busy machine the signal may come after the run has ended: the run
-  // is tried again then.
-  std::optional<int> status;
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    std::filesystem::remove_all(dir_.File("ven"));
-    std::filesystem::create_directory(dir_.File("ven"));
-    status = InterruptedWhileWritingThePage(dir_);
-    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) break;
-  }
+  for (int k = 0; k < 20; ++k)
+    WriteFileBytes(dir_.File("trasy/u" + std::to_string(k) + ".trasa"),
+                   "Jméno: U" + std::to_string(k) + "\nStart: 1\nOs: 2, 1, 2\n");
+  const std::optional<int> status = InterruptedWhileWritingThePage(dir_);
   ASSERT_TRUE(status) << "the page was never written";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGTERM)
       << (WIFEXITED(*status) ? "exit status " : "ended by signal ")
