@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,6 +40,12 @@ std::string TempDir::Write(std::string_view name, std::string_view bytes) const 
 
 std::string TempDir::Read(std::string_view name) const {
   return ReadFileBytes(File(name));
+}
+
+std::chrono::nanoseconds ThreadCpuTime() {
+  timespec used{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {

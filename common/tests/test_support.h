@@ -1,6 +1,7 @@
 // Helpers for tests that touch the file system or run code in a child.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -32,6 +33,11 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// The processor time this thread has used so far: what a check of a
+// computation's cost measures, since a busy machine swells the time on the
+// clock but not this.
+std::chrono::nanoseconds ThreadCpuTime();
 
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 std::string ReadFileBytes(const std::string& path);

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <vector>
 
+#include "common/tests/test_support.h"
+
 namespace rally::mapdraw {
 namespace {
 
@@ -50,7 +52,7 @@ TEST(LabelGridTest, ThousandsOfLabelsAtOneSpotTakeNoMoreThanAFewTestsEach) {
   // 20,000 stations drawn at one point with a name each: every label meets
   // every box placed before it, which once took minutes.
   constexpr std::size_t kStations = 20000;
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = rally::testing::ThreadCpuTime();
   LabelGrid grid({0, 0, 6, 6}, 32, 2 * kStations);
   for (std::size_t k = 0; k < kStations; ++k) grid.Add({0, 0, 6, 6});
   for (std::size_t k = 0; k < kStations; ++k) {
@@ -64,7 +66,7 @@ TEST(LabelGridTest, ThousandsOfLabelsAtOneSpotTakeNoMoreThanAFewTestsEach) {
                                          {-23, 11, 29, 22}}};
     grid.Place(around);
   }
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const std::chrono::duration<double> took = rally::testing::ThreadCpuTime() - start;
   EXPECT_LT(took.count(), 2.0);
 }
 

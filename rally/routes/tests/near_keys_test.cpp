@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "common/tests/test_support.h"
 #include "rally/routes/route_file.h"
 #include "rally/routes/station_index.h"
 #include "rally/routes/tests/route_test_map.h"
@@ -99,9 +100,9 @@ TEST(NearKeys, ALookupOnTheLargestMapTakesMicroseconds) {
   }
   const std::string misspelt = keys[40000].Key.substr(1);
   const NearKeys near(std::move(keys));
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = rally::testing::ThreadCpuTime();
   for (int k = 0; k < 200; ++k) ASSERT_EQ(near.Near(misspelt, 3).front(), 40001);
-  const auto took = std::chrono::steady_clock::now() - start;
+  const auto took = rally::testing::ThreadCpuTime() - start;
   // They take some 20 ms (0.3 s under the sanitizers); a comparison with
   // every name would take some 12 s for the two hundred.
   EXPECT_LT(took, std::chrono::seconds(2));

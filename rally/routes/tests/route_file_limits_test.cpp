@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "common/tests/test_support.h"
 #include "rally/routes/route_errors.h"
 #include "rally/routes/route_file.h"
 #include "rally/routes/tests/route_test_map.h"
@@ -65,9 +66,9 @@ TEST_F(RouteFileLimitsTest, FaultsAtOnePlaceKeepTheOrderTheyWereFoundIn) {
 TEST_F(RouteFileLimitsTest, ALineOfAHundredThousandUnknownNamesIsReadInLinearTime) {
   const std::string text = LineOfUnknownNames(120'000);
   ASSERT_LT(text.size(), std::size_t{1} << 20);
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = rally::testing::ThreadCpuTime();
   const RouteFileResult result = ParseRouteText(text, "jana.trasa", index_);
-  const auto took = std::chrono::steady_clock::now() - start;
+  const auto took = rally::testing::ThreadCpuTime() - start;
   EXPECT_EQ(result.Errors.back().Message, "Dalších chyb: 119950 (vypsáno je prvních 50).");
   EXPECT_LT(took, std::chrono::seconds(3));
 }
