@@ -1,4 +1,6 @@
-// The route drawn on the page is mapdraw's picture of the same route.
+// The route drawn on the page is mapdraw's picture of the same route, but
+// for the map's faults, which mapdraw marks in a group of their own (empty
+// on a map without any) and the participant is not shown.
 #include <signal.h>
 
 #include <gtest/gtest.h>
@@ -21,29 +23,36 @@ void Remove(std::string& text, const std::string& piece) {
 }
 
 TEST(PictureEqualsMapdrawTest, TheLiveCheckDrawsWhatMapdrawDraws) {
+  using rally::testing::MakeStation;
   rally::testing::TempDir dir;
   dir.Write("heslo", "heslo-kancelare\n");
-  ASSERT_EQ(RunToEnd(RALLYWEB_PATH, {"init", dir.File("rally"), "--map", SAMPLE_MAP, "--title",
-                                     "Test", "--password-file", dir.File("heslo")})
+  // East from Praha to Kolin and on to Pardubice, and north from Kolin to Nymburk.
+  const std::string map = dir.Write(
+      "mapa.map",
+      rally::testing::MapFileBytes(rally::testing::MakeTable(
+          {MakeStation("Praha", {{3, 2, 40}}),
+           MakeStation("Kolin", {{7, 1, 40}, {3, 3, 40}, {1, 4, 20}}),
+           MakeStation("Pardubice", {{7, 2, 40}}), MakeStation("Nymburk", {{5, 2, 20}})})));
+  ASSERT_EQ(RunToEnd(RALLYWEB_PATH, {"init", dir.File("rally"), "--map", map, "--title", "Test",
+                                     "--password-file", dir.File("heslo")})
                 .Status,
             0);
-  const std::string route =
-      "Jméno: Jana <Nováková>\nStart: Praha hl. n.\nOs: Úvaly, Český Brod, Pečky, Kolín\n"
-      "R: Přelouč, Pardubice hl. n.\n";
-  const auto drawn = RunToEnd(MAPDRAW_PATH, {SAMPLE_MAP, "-o", dir.File("trasa.svg"), "--route",
-                                             dir.Write("trasa.trasa", route)});
+  const std::string route = "Jméno: Jana <Nováková>\nStart: Praha\nOs: Kolin\nR: Pardubice\n";
+  const auto drawn = RunToEnd(
+      MAPDRAW_PATH, {map, "-o", dir.File("trasa.svg"), "--route", dir.Write("trasa.trasa", route)});
   ASSERT_EQ(drawn.Status, 0) << drawn.Output;
   std::string expected = dir.Read("trasa.svg");
   // The file's form begins with the XML declaration; the page's scales to its width.
   Remove(expected, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+  const std::string noFaults = "<g id=\"mapa-chyby\" fill=\"none\">\n</g>\n";
+  ASSERT_NE(expected.find(noFaults), std::string::npos) << expected;
+  Remove(expected, noFaults);
 
   ServerProcess server(RALLYWEB_PATH, {"serve", dir.File("rally"), "--listen", "127.0.0.1:0"});
   ASSERT_NE(server.Port(), 0) << server.Output();
-  const auto checked =
-      Fetch(server.Port(), "POST", "/api/check",
-            "jmeno=Jana+%3CNov%C3%A1kov%C3%A1%3E&start=Praha+hl.+n.&vlak=Os&"
-            "stanice=%C3%9Avaly%2C+%C4%8Cesk%C3%BD+Brod%2C+Pe%C4%8Dky%2C+Kol%C3%ADn"
-            "&vlak=R&stanice=P%C5%99elou%C4%8D%2C+Pardubice+hl.+n.");
+  const auto checked = Fetch(server.Port(), "POST", "/api/check",
+                             "jmeno=Jana+%3CNov%C3%A1kov%C3%A1%3E&start=Praha&vlak=Os&stanice=Kolin"
+                             "&vlak=R&stanice=Pardubice");
   ASSERT_EQ(checked.Status, 200);
   std::string picture = nlohmann::json::parse(checked.Body)["picture"];
   Remove(picture, " style=\"max-width:100%;height:auto\"");
