@@ -2,7 +2,11 @@
 // serve's, and the demo that cleans up after itself.
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,37 @@ namespace {
 using testing::Fetch;
 using testing::RunToEnd;
 using testing::ServerProcess;
+
+// Waits (10 s at most) until all that a client sent on its one open
+// connection to `port` has been read by the server, not only queued for it:
+// a request the server has begun, which a stop must let finish.
+bool ServerHasReadWhatCame(int port) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < until) {
+    bool sent = false, read = false;
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);  // the heading
+    while (std::getline(table, line)) {
+      std::istringstream fields(line);
+      std::string slot, local, remote, state, queues;
+      fields >> slot >> local >> remote >> state >> queues;
+      if (state != "01") continue;  // established
+      const auto portOf = [](const std::string& address) {
+        return std::stoi(address.substr(address.find(':') + 1), nullptr, 16);
+      };
+      const std::size_t colon = queues.find(':');
+      // The client's side with nothing unacknowledged, the server's with nothing unread.
+      if (portOf(remote) == port && std::stoul(queues.substr(0, colon), nullptr, 16) == 0)
+        sent = true;
+      if (portOf(local) == port && std::stoul(queues.substr(colon + 1), nullptr, 16) == 0)
+        read = true;
+    }
+    if (sent && read) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
 
 class CommandLineTest : public ::testing::Test {
  protected:
@@ -81,6 +116,7 @@ TEST_F(CommandLineTest, ServeEndsCleanlyOnSigterm) {
   testing::TestConnection sending("127.0.0.1", server.Port());
   sending.Send("POST /api/score HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: " +
                std::to_string(route.size()) + "\r\n\r\n" + route.substr(0, 10));
+  ASSERT_TRUE(ServerHasReadWhatCame(server.Port())) << "the server never read the request";
   server.Signal(SIGTERM);
   ASSERT_TRUE(server.WaitForOutput("končím")) << server.Output();
   sending.Send(route.substr(10));
