@@ -1,10 +1,12 @@
 // Every acknowledged submission survives the server's death: 200 clients
 // send routes at once while the server is killed (SIGKILL) five times at
-// random moments and started again; then every route that got its 201 is
+// random moments (after a random number of answers, whatever the machine's
+// speed) and started again; then every route that got its 201 is
 // there exactly once with its text, and nothing else is, even in part.
 #include <signal.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <random>
@@ -50,6 +52,7 @@ TEST(DurabilityTest, EveryAcknowledgedRouteSurvivesKillsExactlyOnce) {
       "serve", folder, "--listen", "127.0.0.1:0", "--submissions-per-hour", "1000000"};
 
   std::mutex mutex;
+  std::condition_variable answered;                 // another route acknowledged
   std::map<std::string, std::string> acknowledged;  // text -> token
   std::set<std::string> sent;
   std::mt19937 random(20270103);
@@ -78,11 +81,18 @@ TEST(DurabilityTest, EveryAcknowledgedRouteSurvivesKillsExactlyOnce) {
           const std::string token = nlohmann::json::parse(answer.Body)["token"];
           const std::lock_guard lock(mutex);
           acknowledged.emplace(text, token);
+          answered.notify_one();
         }
       });
     }
     if (round < kKills) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50 + random() % 400));
+      // The clients go on until they are joined, whatever the wait found.
+      std::unique_lock lock(mutex);
+      const std::size_t enough = acknowledged.size() + 120 + random() % 300;
+      EXPECT_TRUE(answered.wait_for(lock, std::chrono::seconds(60),
+                                    [&] { return acknowledged.size() >= enough; }))
+          << "the server acknowledged " << acknowledged.size() << " of " << enough;
+      lock.unlock();
       EXPECT_EQ(server.Stop(SIGKILL), 128 + SIGKILL);
     }
     down = true;
