@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstring>
 #include <iostream>
 #include <utility>
@@ -99,6 +100,19 @@ int FramingRefusal(const Request& request) {
   return 0;
 }
 
+// A header's name is a token: "Content-Length : 5" is one name to this
+// server and maybe another, or none, to a proxy in front.
+bool NameAmiss(const Request& request) {
+  constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
+  for (const auto& [name, value] : request.Headers) {
+    if (name.empty()) return true;
+    for (const char c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && kMarks.find(c) == std::string_view::npos)
+        return true;
+  }
+  return false;
+}
+
 // HTTP/1.1 names its host once: the private links are made of it, and a
 // proxy in front and this server must not take different ones.
 bool HostAmiss(const Request& request, std::string_view version) {
@@ -185,7 +199,8 @@ struct ServerCallbacks {
       MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, AddValue, &request.Query);
       if (arriving->UrlBytes > limits.MaxUrl)
         arriving->Refusal = 414;
-      else if (arriving->UrlHasNul || HostAmiss(request, version ? version : ""))
+      else if (arriving->UrlHasNul || NameAmiss(request) ||
+               HostAmiss(request, version ? version : ""))
         arriving->Refusal = 400;
       else if (HeaderBytes(request) > limits.MaxHeaders)
         arriving->Refusal = 431;

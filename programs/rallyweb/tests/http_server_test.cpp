@@ -75,8 +75,9 @@ TEST_F(HttpServerTest, RefusesOversizedBodiesUrlsAndHeaders) {
   EXPECT_EQ(chunked.Read().Status, 413);
 }
 
-// Two lengths, or a length beside chunks, let a proxy in front and this
-// server split one stream into different requests: the request is refused
+// Two lengths, a length beside chunks, or a framing header whose name a
+// proxy in front may read otherwise, let the proxy and this server split one
+// stream into different requests: the request is refused
 // and the bytes after it are never read as one of their own.
 TEST_F(HttpServerTest, ABodyFramedTwoWaysIsRefusedAndEndsTheConnection) {
   const int port = Start();
@@ -93,6 +94,8 @@ TEST_F(HttpServerTest, ABodyFramedTwoWaysIsRefusedAndEndsTheConnection) {
       {"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", "0\r\n\r\n", 400},
       {"Transfer-Encoding: gzip, chunked\r\n", "0\r\n\r\n", 501},
       {"Transfer-Encoding: identity\r\n", "hello", 501},
+      {"Content-Length : 5\r\nContent-Length: 44\r\n", "hello", 400},
+      {"Transfer-Encoding : chunked\r\n", "0\r\n\r\n", 400},
   };
   for (const auto& [framing, body, status] : cases) {
     TestConnection connection("127.0.0.1", port);
