@@ -30,9 +30,12 @@
 #include "programs/rallyweb/app/web_routes.h"
 #include "programs/rallyweb/embedded_files.h"
 #include "programs/rallyweb/handlers/office_handlers.h"
+#include "programs/rallyweb/handlers/office_ops_handlers.h"
 #include "programs/rallyweb/office/office.h"
 #include "programs/rallyweb/office/office_session.h"
+#include "programs/rallyweb/office_ops/office_ops.h"
 #include "programs/rallyweb/security/secrets.h"
+#include "programs/rallyweb/store/map_store.h"
 #include "programs/rallyweb/store/rally_store.h"
 
 namespace {
@@ -74,9 +77,14 @@ class Rally {
     office_ = std::make_unique<Office>(*service_, *officeStore_, [] {});
     router_ = std::make_unique<Router>(MakeRouter(*service_));
     AddOfficeRoutes(*router_, *office_);
+    maps_ = std::make_unique<MapStore>(path_);
+    ops_.reset(new OfficeOps{*office_, *maps_});
+    AddOfficeOpsRoutes(*router_, *ops_);
   }
   ~Rally() {
     router_.reset();
+    ops_.reset();
+    maps_.reset();
     office_.reset();
     officeStore_.reset();
     service_.reset();
@@ -105,6 +113,8 @@ class Rally {
   std::unique_ptr<RallyService> service_;
   std::unique_ptr<OfficeStore> officeStore_;
   std::unique_ptr<Office> office_;
+  std::unique_ptr<MapStore> maps_;
+  std::unique_ptr<OfficeOps> ops_;
   std::unique_ptr<Router> router_;
   bool late_ = false;
 };
