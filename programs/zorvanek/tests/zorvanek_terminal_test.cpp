@@ -80,7 +80,9 @@ TEST(ZorvanekTerminalTest, WithoutTermOrWithARealOneItStarts) {
 }
 
 TEST(ZorvanekTerminalTest, InputThatIsNoTerminalIsRefused) {
-  const auto run = testing::RunProgram(ZORVANEK_PATH, ".", "");
+  // A folder of its own: the run's captured streams are files there.
+  const testing::TempDir folder;
+  const auto run = testing::RunProgram(ZORVANEK_PATH, folder.Path(), "");
   EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_EQ(run.Err, "Program potřebuje terminál: standardní vstup i výstup musí být terminál.\n");
   EXPECT_EQ(run.Out, "");
