@@ -78,19 +78,19 @@ bool NumbersFinite(std::string_view svg) {
 
 // Station 1's links followed slot by slot, then every number the last
 // record's links name, the map's own or not.
-mapdraw::RouteToDraw RouteOf(const StationTable& table) {
-  mapdraw::RouteToDraw route;
+drawing::RouteToDraw RouteOf(const StationTable& table) {
+  drawing::RouteToDraw route;
   route.Name = KamenickyToUtf8(table.Records[table.StationCount].Name());
   for (char& c : route.Name)
     if (static_cast<unsigned char>(c) < 0x20) c = '?';
-  mapdraw::RideToDraw& walk = route.Rides.emplace_back();
+  drawing::RideToDraw& walk = route.Rides.emplace_back();
   std::uint16_t at = 1;
   walk.Stations.push_back(at);
   for (std::size_t step = 0; step < 3 * kDirectionCount && table.Holds(at); ++step) {
     at = table.Records[at].Links[step % kDirectionCount].Neighbour;
     walk.Stations.push_back(at);
   }
-  mapdraw::RideToDraw& named = route.Rides.emplace_back();
+  drawing::RideToDraw& named = route.Rides.emplace_back();
   named.Class = static_cast<scoring::TrainKind>(table.StationCount % 3);
   for (const StationLink& link : table.Records[table.StationCount].Links)
     named.Stations.push_back(link.Neighbour);
@@ -98,15 +98,15 @@ mapdraw::RouteToDraw RouteOf(const StationTable& table) {
 }
 
 void CheckDrawing(const StationTable& table) {
-  mapdraw::DrawOptions options;
-  options.Form = table.StationCount % 2 ? mapdraw::SvgForm::Inline : mapdraw::SvgForm::File;
+  drawing::DrawOptions options;
+  options.Form = table.StationCount % 2 ? drawing::SvgForm::Inline : drawing::SvgForm::File;
   options.IdPrefix = std::string(table.Records[1].Abbreviation());
   options.Title = std::string(table.Records[1].Name());
-  const mapdraw::MapDrawing drawing = mapdraw::DrawMap(table, {RouteOf(table)}, options);
-  if (const auto fault = fuzz::XmlFault(drawing.Svg))
+  const drawing::MapDrawing picture = drawing::DrawMap(table, {RouteOf(table)}, options);
+  if (const auto fault = fuzz::XmlFault(picture.Svg))
     fuzz::Require(false, "the picture is well-formed XML", *fault);
-  fuzz::Require(NumbersFinite(drawing.Svg), "the picture's numbers are finite", drawing.Svg);
-  const std::string report = FaultReport(drawing.Faults, table);
+  fuzz::Require(NumbersFinite(picture.Svg), "the picture's numbers are finite", picture.Svg);
+  const std::string report = FaultReport(picture.Faults, table);
   fuzz::Require(fuzz::IsPlainUtf8(report), "the fault report is printable", report);
 }
 

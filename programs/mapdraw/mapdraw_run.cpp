@@ -98,13 +98,13 @@ class Run {
     }
     inputs_.Add(arguments_.Map);
 
-    const std::vector<RouteToDraw> routes = ReadRoutes(map.Table);
-    DrawOptions options;
+    const std::vector<drawing::RouteToDraw> routes = ReadRoutes(map.Table);
+    drawing::DrawOptions options;
     // The map's own name: the picture is the same from any folder.
     options.Title = arguments_.Map.substr(arguments_.Map.find_last_of('/') + 1);
-    const MapDrawing drawing = DrawMap(map.Table, routes, options);
-    err_ << FaultReport(drawing.Faults, map.Table);
-    Write(drawing.Svg);
+    const drawing::MapDrawing picture = drawing::DrawMap(map.Table, routes, options);
+    err_ << FaultReport(picture.Faults, map.Table);
+    Write(picture.Svg);
     // A fault list that never reached its reader is a failed run too.
     err_.flush();
     return failed_ || !err_ ? kFailed : 0;
@@ -112,8 +112,8 @@ class Run {
 
  private:
   // The routes that can be read; each fault of the others is listed.
-  std::vector<RouteToDraw> ReadRoutes(const StationTable& map) {
-    std::vector<RouteToDraw> routes;
+  std::vector<drawing::RouteToDraw> ReadRoutes(const StationTable& map) {
+    std::vector<drawing::RouteToDraw> routes;
     if (arguments_.Routes.empty()) return routes;
     const routes::StationIndex index(map);
     std::size_t faulty = 0;
@@ -126,7 +126,7 @@ class Run {
         ++faulty;
         continue;
       }
-      RouteToDraw route{read.Route->Name, {}};
+      drawing::RouteToDraw route{read.Route->Name, {}};
       for (const routes::RouteRide& ride : read.Route->Rides)
         route.Rides.push_back({ride.Train, ride.Stations});
       routes.push_back(std::move(route));

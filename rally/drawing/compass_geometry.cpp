@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 double Length(Vec2 v) {
   return std::hypot(v.X, v.Y);
@@ -22,4 +22,4 @@ Vec2 DirectionUnit(Direction direction) {
   return kUnits.at(SlotOf(direction));
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

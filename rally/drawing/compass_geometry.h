@@ -3,7 +3,7 @@
 
 #include "rally/map/direction.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 // A point or offset in km, x to the east, y to the north.
 struct Vec2 {
@@ -25,4 +25,4 @@ double Length(Vec2 v);
 // The unit step of a direction.
 Vec2 DirectionUnit(Direction direction);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -2,7 +2,7 @@
 
 #include "rally/drawing/svg_path.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 void DrawFaultLine(std::string& out, MapFaultKind kind, Point from, Point to) {
   switch (kind) {
@@ -43,4 +43,4 @@ void DrawFaultLine(std::string& out, MapFaultKind kind, Point from, Point to) {
   }
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

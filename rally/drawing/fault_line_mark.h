@@ -6,8 +6,8 @@
 #include "rally/drawing/svg_element.h"
 #include "rally/map_checks/map_faults.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 void DrawFaultLine(std::string& out, MapFaultKind kind, Point from, Point to);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -5,7 +5,7 @@
 #include "rally/drawing/fault_line_mark.h"
 #include "rally/drawing/svg_path.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 namespace {
 
@@ -87,4 +87,4 @@ void DrawFaultMarks(const LinkPairs& pairs, const LineFaults& lineFaults,
   CloseElement(out, "g");
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -11,7 +11,7 @@
 #include "rally/drawing/line_faults.h"
 #include "rally/drawing/map_canvas.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 // The marks keep labels off them and widen the picture where they reach
 // beyond it.
@@ -19,4 +19,4 @@ void DrawFaultMarks(const LinkPairs& pairs, const LineFaults& lineFaults,
                     const std::vector<MapFault>& faults, std::string_view idPrefix,
                     MapCanvas& canvas, std::string& out);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

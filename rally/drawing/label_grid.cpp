@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 namespace {
 
@@ -118,4 +118,4 @@ double TextWidth(std::string_view utf8, double fontSize) {
   return static_cast<double>(Utf8CharacterCount(utf8)) * fontSize * 0.6;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 // A box in picture pixels, y down.
 struct Rect {
@@ -64,4 +64,4 @@ class LabelGrid {
 // times a typical advance.
 double TextWidth(std::string_view utf8, double fontSize);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

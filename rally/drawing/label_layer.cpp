@@ -6,7 +6,7 @@
 
 #include "common/kamenicky.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 namespace {
 
@@ -106,4 +106,4 @@ void DrawLabels(const StationTable& table, const LinkPairs& pairs, std::string_v
   CloseElement(out, "g");
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -8,7 +8,7 @@
 #include "rally/drawing/map_canvas.h"
 #include "rally/map/map_file.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 inline constexpr double kNameSize = 11;
 inline constexpr double kKmSize = 9;
@@ -18,4 +18,4 @@ inline constexpr double kKmSize = 9;
 void DrawLabels(const StationTable& table, const LinkPairs& pairs, std::string_view idPrefix,
                 MapCanvas& canvas, std::string& out);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::size_t LinkLaplacianSolver::Solve(Axis axis, std::vector<double>& x) {
   return iterations;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -10,7 +10,7 @@
 #include "rally/drawing/link_graph.h"
 #include "rally/drawing/multilevel_preconditioner.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 enum class Axis { X, Y };
 
@@ -30,4 +30,4 @@ class LinkLaplacianSolver {
   MultilevelPreconditioner preconditioner_;
 };
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::optional<MapFaultKind> LineFaults::Of(const LinkPair& pair) const {
   return found->second;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -8,7 +8,7 @@
 
 #include "rally/map_checks/map_faults.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 class LineFaults {
  public:
@@ -22,4 +22,4 @@ class LineFaults {
   std::unordered_map<std::uint32_t, MapFaultKind> kinds_;
 };
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -1,6 +1,6 @@
 #include "rally/drawing/link_graph.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 LinkGraph::LinkGraph(std::size_t stationCount, const std::vector<MapLink>& links)
     : rowStart_(stationCount + 2, 0) {
@@ -23,4 +23,4 @@ LinkGraph::LinkGraph(std::size_t stationCount, const std::vector<MapLink>& links
   }
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

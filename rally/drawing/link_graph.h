@@ -14,7 +14,7 @@
 #include "rally/drawing/compass_geometry.h"
 #include "rally/map_checks/map_links.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 class LinkGraph {
  public:
@@ -37,4 +37,4 @@ class LinkGraph {
   std::vector<Vec2> offsets_;
 };
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

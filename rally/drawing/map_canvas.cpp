@@ -5,7 +5,7 @@
 
 #include "rally/drawing/compass_geometry.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 namespace {
 
@@ -106,4 +106,4 @@ void MapCanvas::KeepLabelsOff(const Rect& box) {
   kms_.Add(box);
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

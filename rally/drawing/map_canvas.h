@@ -11,7 +11,7 @@
 #include "rally/drawing/svg_element.h"
 #include "rally/map_checks/link_pairs.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 inline constexpr double kDotRadius = 3;
 
@@ -57,4 +57,4 @@ class MapCanvas {
 Rect BoxAround(Point centre, double margin);
 Rect BoxAround(Point a, Point b, double margin);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

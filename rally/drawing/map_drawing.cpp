@@ -13,7 +13,7 @@
 #include "rally/drawing/route_layer.h"
 #include "rally/drawing/unmet_links.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 namespace {
 
@@ -68,7 +68,7 @@ LegendContent Legend(const std::vector<MapFault>& faults, const std::vector<Rout
 MapLayout::MapLayout(const StationTable& table)
     : Links(CollectLinks(table)),
       Pairs(Links),
-      PxPerKm(mapdraw::PxPerKm(Links)),
+      PxPerKm(drawing::PxPerKm(Links)),
       Placement(PlaceMap(table, Links, kPartGapPx / PxPerKm)),
       Faults(AllFaults(table, Pairs, Placement)) {}
 
@@ -110,4 +110,4 @@ MapDrawing DrawMap(const StationTable& table, const MapLayout& layout,
   return drawing;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -19,10 +19,10 @@
 //
 // Example, for a standings page with two maps:
 //
-//   rally::mapdraw::DrawOptions options;
-//   options.Form = rally::mapdraw::SvgForm::Inline;
+//   rally::drawing::DrawOptions options;
+//   options.Form = rally::drawing::SvgForm::Inline;
 //   options.IdPrefix = "mapa1";
-//   const std::string svg = rally::mapdraw::DrawMap(table, routes, options).Svg;
+//   const std::string svg = rally::drawing::DrawMap(table, routes, options).Svg;
 #pragma once
 
 #include <cstdint>
@@ -36,7 +36,7 @@
 #include "rally/routes/route_file.h"
 #include "rally/scoring/train_kind.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 struct RideToDraw {
   scoring::TrainKind Class = scoring::TrainKind::Stopping;
@@ -100,4 +100,4 @@ MapDrawing DrawMap(const StationTable& table, const std::vector<RouteToDraw>& ro
 MapDrawing DrawMap(const StationTable& table, const MapLayout& layout,
                    const std::vector<RouteToDraw>& routes, const DrawOptions& options);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <tuple>
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 namespace {
 
@@ -179,4 +179,4 @@ void MultilevelPreconditioner::Apply(const std::vector<double>& r, std::vector<d
   Cycle(0, r, z);
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

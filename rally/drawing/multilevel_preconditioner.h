@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 // A symmetric positive definite matrix in compressed rows, the diagonal
 // apart.
@@ -46,4 +46,4 @@ class MultilevelPreconditioner {
   std::vector<double> cholesky_;  // of the coarsest matrix, dense, lower, row by row
 };
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

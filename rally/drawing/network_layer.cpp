@@ -1,6 +1,6 @@
 #include "rally/drawing/network_layer.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 void DrawLinkLines(const LinkPairs& pairs, const LineFaults& lineFaults, std::string_view idPrefix,
                    const MapCanvas& canvas, std::string& out) {
@@ -29,4 +29,4 @@ void DrawStationDots(const StationTable& table, std::string_view idPrefix, const
   CloseElement(out, "g");
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -9,7 +9,7 @@
 #include "rally/drawing/map_canvas.h"
 #include "rally/map/map_file.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 void DrawLinkLines(const LinkPairs& pairs, const LineFaults& lineFaults, std::string_view idPrefix,
                    const MapCanvas& canvas, std::string& out);
@@ -17,4 +17,4 @@ void DrawLinkLines(const LinkPairs& pairs, const LineFaults& lineFaults, std::st
 void DrawStationDots(const StationTable& table, std::string_view idPrefix, const MapCanvas& canvas,
                      std::string& out);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

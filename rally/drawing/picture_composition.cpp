@@ -6,7 +6,7 @@
 #include "rally/drawing/svg_number.h"
 #include "rally/drawing/unplaced_list.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 namespace {
 
@@ -75,4 +75,4 @@ ComposedPicture ComposePicture(const PictureParts& parts, const DrawOptions& opt
   return picture;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

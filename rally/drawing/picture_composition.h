@@ -12,7 +12,7 @@
 #include "rally/drawing/map_drawing.h"
 #include "rally/drawing/svg_legend.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 struct PictureParts {
   std::string_view IdPrefix;
@@ -30,4 +30,4 @@ struct ComposedPicture {
 
 ComposedPicture ComposePicture(const PictureParts& parts, const DrawOptions& options);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

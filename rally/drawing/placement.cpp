@@ -7,7 +7,7 @@
 #include "rally/drawing/laplacian_solver.h"
 #include "rally/drawing/link_graph.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 namespace {
 
@@ -126,4 +126,4 @@ MapPlacement PlaceMap(const StationTable& table, const std::vector<MapLink>& lin
   return placement;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

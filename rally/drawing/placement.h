@@ -16,7 +16,7 @@
 #include "rally/drawing/compass_geometry.h"
 #include "rally/map_checks/map_links.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 struct MapPlacement {
   // Index = station number; entry 0 and unplaced stations stay at (0, 0).
@@ -38,4 +38,4 @@ struct MapPlacement {
 MapPlacement PlaceMap(const StationTable& table, const std::vector<MapLink>& links,
                       double partGapKm);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

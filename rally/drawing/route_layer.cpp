@@ -4,7 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 namespace {
 
@@ -113,4 +113,4 @@ std::vector<RouteStart> DrawRouteLines(const std::vector<RouteToDraw>& routes,
   return starts;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

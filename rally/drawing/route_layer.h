@@ -11,7 +11,7 @@
 #include "rally/drawing/map_canvas.h"
 #include "rally/drawing/map_drawing.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 struct RouteStart {
   std::uint16_t Station;
@@ -29,4 +29,4 @@ std::vector<RouteStart> DrawRouteLines(const std::vector<RouteToDraw>& routes,
 void DrawStartMarkers(const std::vector<RouteStart>& starts, std::string_view idPrefix,
                       MapCanvas& canvas, std::string& out);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

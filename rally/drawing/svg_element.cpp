@@ -3,7 +3,7 @@
 #include "common/xml_text.h"
 #include "rally/drawing/svg_number.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 XmlText XmlText::FromUtf8(std::string_view utf8) {
   return XmlText(XmlFromUtf8(utf8));
@@ -79,4 +79,4 @@ SvgElement Group(std::string_view id) {
   return group;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

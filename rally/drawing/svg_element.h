@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 // A point of the picture in pixels, y down.
 struct Point {
@@ -64,4 +64,4 @@ SvgElement Circle(Point centre, double radius);
 SvgElement Text(Point at);
 SvgElement Group(std::string_view id);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

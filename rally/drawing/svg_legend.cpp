@@ -10,7 +10,7 @@
 #include "rally/map_checks/fault_text.h"
 #include "rally/scoring/train_kind.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 namespace {
 
@@ -145,4 +145,4 @@ SvgBlock DrawLegend(const LegendContent& content, Point corner) {
   return legend.Finish();
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -9,7 +9,7 @@
 #include "rally/drawing/svg_element.h"
 #include "rally/map_checks/map_faults.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 struct LegendContent {
   std::string Title;  // UTF-8, may be empty
@@ -22,4 +22,4 @@ struct LegendContent {
 // Markup with its top left corner at `corner`.
 SvgBlock DrawLegend(const LegendContent& content, Point corner);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

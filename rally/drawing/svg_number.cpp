@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 std::string Num(double value) {
   const long long tenths = std::llround(value * 10);
@@ -17,4 +17,4 @@ std::string Num(double value) {
   return std::string(text, static_cast<std::size_t>(length));
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

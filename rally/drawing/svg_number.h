@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 // A coordinate with at most one decimal, "12.5" or "-3"; the same bytes on
 // every run and in every locale.
 std::string Num(double value);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -2,7 +2,7 @@
 
 #include "rally/drawing/svg_number.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 PathData& PathData::Command(char command, double a, double b) {
   text_.append(1, command).append(Num(a)).append(" ").append(Num(b));
@@ -49,4 +49,4 @@ SvgElement Path(const PathData& data) {
   return path;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

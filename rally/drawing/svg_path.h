@@ -5,7 +5,7 @@
 
 #include "rally/drawing/svg_element.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 class PathData {
  public:
@@ -26,4 +26,4 @@ class PathData {
 
 SvgElement Path(const PathData& data);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -5,7 +5,7 @@
 
 #include "rally/drawing/compass_geometry.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 std::vector<MapFault> FindUnmetLinks(const LinkPairs& pairs, const MapPlacement& placement,
                                      const std::vector<MapFault>& linkFaults) {
@@ -36,4 +36,4 @@ std::vector<MapFault> FindUnmetLinks(const LinkPairs& pairs, const MapPlacement&
   return faults;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -7,7 +7,7 @@
 #include "rally/map_checks/link_pairs.h"
 #include "rally/map_checks/map_faults.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 // A link is unmet when the drawing puts its far end farther than this share
 // of its km from where the link asks (stretched, squeezed or turned).
@@ -18,4 +18,4 @@ inline constexpr double kUnmetShare = 0.5;
 std::vector<MapFault> FindUnmetLinks(const LinkPairs& pairs, const MapPlacement& placement,
                                      const std::vector<MapFault>& linkFaults);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -5,7 +5,7 @@
 
 #include "rally/drawing/label_layer.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 namespace {
 
@@ -48,4 +48,4 @@ SvgBlock UnplacedList(const StationTable& table, const std::vector<std::uint16_t
   return block;
 }
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

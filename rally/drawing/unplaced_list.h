@@ -9,7 +9,7 @@
 #include "rally/drawing/svg_element.h"
 #include "rally/map/map_file.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 
 // In columns across `width`, or more where a long list would otherwise run
 // far below it (the list then about as wide as tall); its top left corner
@@ -17,4 +17,4 @@ namespace rally::mapdraw {
 SvgBlock UnplacedList(const StationTable& table, const std::vector<std::uint16_t>& unplaced,
                       std::string_view idPrefix, Point corner, double width);
 
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

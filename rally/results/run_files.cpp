@@ -20,22 +20,22 @@ std::string StandingsPage(const std::vector<standings::StandingsPlace>& places,
                           const StationTable& map, std::string_view mapFile,
                           const std::vector<standings::UnscoredParticipant>& unscored,
                           const PageOptions& page) {
-  std::vector<mapdraw::RouteToDraw> routes;
+  std::vector<drawing::RouteToDraw> routes;
   for (std::size_t k = 0; k < places.size() && k < standings::kRoutesOnTheMap; ++k) {
     const scoring::ScoredParticipant& p = *places[k].Participant;
-    mapdraw::RouteToDraw route{p.Name, {}};
+    drawing::RouteToDraw route{p.Name, {}};
     for (const scoring::ScoredRide& ride : p.Rides)
       route.Rides.push_back({ride.Train, ride.Stations});
     routes.push_back(std::move(route));
   }
-  mapdraw::DrawOptions options;
-  options.Form = mapdraw::SvgForm::Inline;
+  drawing::DrawOptions options;
+  options.Form = drawing::SvgForm::Inline;
   options.IdPrefix = "mapa";
   options.Title = routes::PrintableText(mapFile.substr(mapFile.rfind('/') + 1));
   options.MarkFaults = page.MapFaults;
   options.LegendApart = true;
-  const mapdraw::MapDrawing drawing = mapdraw::DrawMap(map, routes, options);
-  return standings::StandingsHtml(places, map, {drawing.Svg, drawing.LegendSvg}, unscored,
+  const drawing::MapDrawing picture = drawing::DrawMap(map, routes, options);
+  return standings::StandingsHtml(places, map, {picture.Svg, picture.LegendSvg}, unscored,
                                   page.Heading);
 }
 

@@ -25,13 +25,13 @@ MapCandidate CheckMapCandidate(std::string_view bytes, const std::string& name) 
     candidate.Refusal = "Mapa " + shown + " nemá žádnou stanici.";
     return candidate;
   }
-  mapdraw::DrawOptions options;
-  options.Form = mapdraw::SvgForm::Inline;
+  drawing::DrawOptions options;
+  options.Form = drawing::SvgForm::Inline;
   options.IdPrefix = "nova";
   options.Title = routes::PrintableText(name);
-  const mapdraw::MapDrawing drawing = mapdraw::DrawMap(map.Table, {}, options);
-  candidate.Faults = FaultReport(drawing.Faults, map.Table);
-  candidate.Picture = drawing.Svg;
+  const drawing::MapDrawing picture = drawing::DrawMap(map.Table, {}, options);
+  candidate.Faults = FaultReport(picture.Faults, map.Table);
+  candidate.Picture = picture.Svg;
   candidate.Table = std::move(map.Table);
   return candidate;
 }

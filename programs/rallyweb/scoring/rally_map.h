@@ -23,7 +23,7 @@ class RallyMap {
 
   const StationTable& Table() const { return table_; }
   const std::string& Name() const { return name_; }
-  const mapdraw::MapLayout& Layout() const { return layout_; }
+  const drawing::MapLayout& Layout() const { return layout_; }
 
   // An index for as long as it lives; back to the pool after.
   class LentIndex {
@@ -45,7 +45,7 @@ class RallyMap {
  private:
   StationTable table_;
   std::string name_;
-  mapdraw::MapLayout layout_;
+  drawing::MapLayout layout_;
   mutable std::mutex mutex_;
   mutable std::vector<std::unique_ptr<routes::StationIndex>> idle_;
 };

@@ -5,20 +5,20 @@
 namespace rally::web {
 
 std::string RoutePicture(const RouteCheck& check, const RallyMap& map) {
-  std::vector<mapdraw::RouteToDraw> routes;
+  std::vector<drawing::RouteToDraw> routes;
   if (!check.Scored.Rides.empty()) {
-    mapdraw::RouteToDraw route{check.Scored.Name, {}};
+    drawing::RouteToDraw route{check.Scored.Name, {}};
     for (const scoring::ScoredRide& ride : check.Scored.Rides)
       route.Rides.push_back({ride.Train, ride.Stations});
     routes.push_back(std::move(route));
   }
-  mapdraw::DrawOptions options;
-  options.Form = mapdraw::SvgForm::Inline;
+  drawing::DrawOptions options;
+  options.Form = drawing::SvgForm::Inline;
   options.IdPrefix = "mapa";
   options.Title = map.Name();
   // The map's faults are the office's to mend, not the participant's.
   options.MarkFaults = false;
-  return mapdraw::DrawMap(map.Table(), map.Layout(), routes, options).Svg;
+  return drawing::DrawMap(map.Table(), map.Layout(), routes, options).Svg;
 }
 
 std::string RoutePictureKey(const RouteCheck& check) {

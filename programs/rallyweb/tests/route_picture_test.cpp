@@ -19,9 +19,9 @@ TEST(RoutePictureTest, AParticipantsPictureHoldsNoFaultLayer) {
   const StationTable table =
       MakeTable({MakeStation("A", {{kEast, 2, 10}}), MakeStation("B", {{kNorth, 3, 10}}),
                  MakeStation("C", {{kSouth, 2, 10}})});
-  mapdraw::DrawOptions office;
+  drawing::DrawOptions office;
   office.IdPrefix = "mapa";
-  ASSERT_NE(mapdraw::DrawMap(table, {}, office).Svg.find("id=\"mapa-chyby\""), std::string::npos);
+  ASSERT_NE(drawing::DrawMap(table, {}, office).Svg.find("id=\"mapa-chyby\""), std::string::npos);
 
   const std::string picture = RoutePicture({}, RallyMap(table, "mapa.map"));
   EXPECT_TRUE(picture.starts_with("<svg")) << picture.substr(0, 80);

@@ -8,7 +8,7 @@
 
 #include "common/tests/test_support.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 namespace {
 
 TEST(LabelGridTest, TakesTheFirstFreeSpotElseTheLeastCovered) {
@@ -71,4 +71,4 @@ TEST(LabelGridTest, ThousandsOfLabelsAtOneSpotTakeNoMoreThanAFewTestsEach) {
 }
 
 }  // namespace
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

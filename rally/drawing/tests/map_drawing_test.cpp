@@ -9,7 +9,7 @@
 #include "common/xml_text.h"
 #include "rally/map_checks/fault_text.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 namespace {
 
 using testing::MakeStation;
@@ -183,4 +183,4 @@ TEST(MapDrawingTest, EmptyMapIsAPictureToo) {
 }
 
 }  // namespace
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

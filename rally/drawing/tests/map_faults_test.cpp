@@ -6,7 +6,7 @@
 #include "rally/drawing/map_drawing.h"
 #include "rally/map_checks/fault_text.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 namespace {
 
 using testing::MakeStation;
@@ -113,4 +113,4 @@ TEST(MapFaultsTest, ALinkTooShortForTheRestIsUnmet) {
 }
 
 }  // namespace
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

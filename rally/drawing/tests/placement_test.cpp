@@ -6,7 +6,7 @@
 
 #include "common/tests/test_support.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 namespace {
 
 using testing::MakeStation;
@@ -158,4 +158,4 @@ TEST(PlacementTest, ALargeMapWhoseLinksDisagreeIsTheLeastSquaresOptimumInFewRoun
 }
 
 }  // namespace
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

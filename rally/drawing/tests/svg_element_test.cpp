@@ -4,7 +4,7 @@
 
 #include "rally/drawing/svg_path.h"
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 namespace {
 
 TEST(SvgElementTest, AttributesInOrderAndEveryTextEscaped) {
@@ -42,4 +42,4 @@ TEST(SvgElementTest, GroupsOpenAndCloseAndPathsTakeTheirCommands) {
 }
 
 }  // namespace
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace rally::mapdraw {
+namespace rally::drawing {
 namespace {
 
 // Station 1 at the origin, station 2 where the placement put it.
@@ -61,4 +61,4 @@ TEST(UnmetLinksTest, ThePairShowsItsWorstLinkAndDisagreeingDirectionsAreLeftToTh
 }
 
 }  // namespace
-}  // namespace rally::mapdraw
+}  // namespace rally::drawing
