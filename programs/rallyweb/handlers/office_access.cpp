@@ -15,6 +15,12 @@ OfficeAccess ApiAccess(Office& office, const Request& request) {
           Response::JsonError(401, "Přihlaste se do kanceláře (" + std::string(kLoginPath) + ").")};
 }
 
+std::optional<Response> UploadAccess(Office& office, const Request& headers) {
+  OfficeAccess access = PageAccess(office, headers);
+  if (access.Session) return std::nullopt;
+  return std::move(access.Refusal);
+}
+
 OfficeAccess FormAccess(Office& office, const Request& request, const FormFields& fields) {
   OfficeAccess access = PageAccess(office, request);
   if (access.Session && !Office::CsrfAgrees(*access.Session, FieldValue(fields, kCsrfField))) {

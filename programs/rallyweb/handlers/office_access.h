@@ -25,5 +25,8 @@ OfficeAccess ApiAccess(Office& office, const Request& request);
 // A posted form: without a session, a redirect to the login; without the
 // session's CSRF token, 403 and nothing changed.
 OfficeAccess FormAccess(Office& office, const Request& request, const FormFields& fields);
+// An upload's headers, before its body is read: nothing with a session (it
+// may send the larger body), else the login.
+std::optional<Response> UploadAccess(Office& office, const Request& headers);
 
 }  // namespace rally::web

@@ -109,9 +109,14 @@ void AddOfficeOpsRoutes(Router& router, OfficeOps& ops) {
   router.Add("GET", "/kancelar/soubory/trasy.zip", bind(RoutesArchive));
   router.Add("GET", "/kancelar/soubory/vysledky.csv", bind(StandingsCsvFile));
   router.AddPrefix("GET", "/kancelar/soubory/jizdy/", bind(RideReportFile));
-  router.Add("POST", "/kancelar/soubory/import", bind(ImportRoutes));
+  // Only the office may send a map or many routes at once; others are held
+  // to the usual limit.
+  const UploadGate gate = [&ops](const Request& headers) {
+    return UploadAccess(ops.Desk, headers);
+  };
+  router.AddUpload("POST", "/kancelar/soubory/import", bind(ImportRoutes), gate);
   router.Add("GET", "/kancelar/mapa", bind(ShowMap));
-  router.Add("POST", "/kancelar/mapa", bind(CheckNewMap));
+  router.AddUpload("POST", "/kancelar/mapa", bind(CheckNewMap), gate);
   router.Add("POST", "/kancelar/mapa/potvrdit", bind(ReplaceMap));
 }
 

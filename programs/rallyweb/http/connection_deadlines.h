@@ -19,6 +19,9 @@ class ConnectionDeadlines {
   explicit ConnectionDeadlines(Clock::duration allowed) : allowed_(allowed) {}
 
   void Opened(const void* connection, int socket, Clock::time_point now);
+  // The request under way gets `allowed` in place of the usual deadline,
+  // counted from the same moment (a large upload takes its time).
+  void Allow(const void* connection, Clock::duration allowed);
   void RequestDone(const void* connection, Clock::time_point now);
   void Closed(const void* connection);
 
@@ -29,7 +32,7 @@ class ConnectionDeadlines {
   void CutOverdue(Clock::time_point now, Cut cut) {
     const std::lock_guard lock(mutex_);
     for (auto& [connection, open] : open_) {
-      if (open.Cut || now - open.Since < allowed_) continue;
+      if (open.Cut || now - open.Since < open.Allowed) continue;
       open.Cut = true;
       cut(open.Socket);
     }
@@ -39,6 +42,7 @@ class ConnectionDeadlines {
   struct Open {
     int Socket = -1;
     Clock::time_point Since;
+    Clock::duration Allowed;
     bool Cut = false;
   };
 

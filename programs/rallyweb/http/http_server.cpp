@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <utility>
 
 #include "programs/rallyweb/http/security_headers.h"
@@ -22,6 +24,8 @@ struct Arriving {
   bool UrlHasNul = false;  // a %00, which would cut the decoded path short
   bool HeadersSeen = false;
   int Refusal = 0;  // the status of a refusal, once one is decided
+  std::size_t BodyLimit = 0;
+  std::optional<Response> Turned;  // the upload gate's answer to a body too large
   bool Answered = false;
   Request Whole;
 };
@@ -73,6 +77,15 @@ std::string OriginPath(std::string_view target) {
   if (target.starts_with('/') || scheme == std::string_view::npos) return std::string(target);
   const std::size_t path = target.find('/', scheme + 3);
   return path == std::string_view::npos ? "/" : std::string(target.substr(path));
+}
+
+// What an admitted upload may take beyond the deadline: its stated length,
+// or the largest allowed when it comes in chunks, at the slowest rate.
+std::chrono::seconds UploadTime(std::optional<std::string_view> length,
+                                const ServerLimits& limits) {
+  std::size_t bytes = limits.MaxUpload;
+  if (length) std::from_chars(length->data(), length->data() + length->size(), bytes);
+  return std::chrono::seconds(bytes / limits.UploadBytesPerSecond);
 }
 
 bool HasEncodedNul(std::string_view url) {
@@ -170,7 +183,9 @@ struct ServerCallbacks {
   static MHD_Result Refuse(const HttpServer& server, MHD_Connection* connection,
                            Arriving& arriving) {
     if (std::exchange(arriving.Answered, true)) return MHD_YES;
-    Response refusal = server.router_.Error(arriving.Refusal, arriving.Whole.Path);
+    Response refusal = arriving.Refusal == 413 && arriving.Turned
+                           ? std::move(*arriving.Turned)
+                           : server.router_.Error(arriving.Refusal, arriving.Whole.Path);
     refusal.Headers.emplace_back("Connection", "close");
     return Queue(connection, std::move(refusal));
   }
@@ -179,6 +194,20 @@ struct ServerCallbacks {
     std::size_t bytes = 0;
     for (const auto& [name, value] : request.Headers) bytes += name.size() + value.size() + 4;
     return bytes;
+  }
+
+  // The body's limit and framing, from the headers: the larger limit and a
+  // longer deadline for an upload its route's gate admits.
+  static void AdmitBody(HttpServer& server, MHD_Connection* connection, Arriving& arriving) {
+    const ServerLimits& limits = server.options_.Limits;
+    BodyAdmission admission = server.router_.AdmitBody(arriving.Whole);
+    arriving.BodyLimit = admission.Larger ? limits.MaxUpload : limits.MaxBody;
+    arriving.Turned = std::move(admission.Refusal);
+    const auto length = arriving.Whole.Header("content-length");
+    arriving.Refusal =
+        length && DeclaredOver(*length, arriving.BodyLimit) ? 413 : FramingRefusal(arriving.Whole);
+    if (admission.Larger && !arriving.Refusal)
+      server.deadlines_.Allow(connection, limits.RequestDeadline + UploadTime(length, limits));
   }
 
   static MHD_Result Answer(void* cls, MHD_Connection* connection, const char* url,
@@ -204,11 +233,8 @@ struct ServerCallbacks {
         arriving->Refusal = 400;
       else if (HeaderBytes(request) > limits.MaxHeaders)
         arriving->Refusal = 431;
-      else if (const auto length = request.Header("content-length");
-               length && DeclaredOver(*length, limits.MaxBody))
-        arriving->Refusal = 413;
       else
-        arriving->Refusal = FramingRefusal(request);
+        AdmitBody(server, connection, *arriving);
       if (arriving->Refusal) return Refuse(server, connection, *arriving);
       return MHD_YES;
     }
@@ -217,7 +243,7 @@ struct ServerCallbacks {
       // The library answers only once the body is read; the rest of a body
       // too long is dropped as it comes, and the request's deadline ends
       // one that never ends.
-      if (request.Body.size() + *uploadSize > limits.MaxBody) {
+      if (request.Body.size() + *uploadSize > arriving->BodyLimit) {
         arriving->Refusal = 413;
         request.Body.clear();
       }

@@ -22,7 +22,11 @@ struct MHD_Daemon;
 namespace rally::web {
 
 struct ServerLimits {
-  std::size_t MaxBody = 64 * 1024;           // 413 beyond
+  std::size_t MaxBody = 64 * 1024;  // 413 beyond
+  // The same for a body its upload route's gate admits, which may take
+  // beyond the deadline the time it needs at this rate.
+  std::size_t MaxUpload = 8 * 1024 * 1024;
+  std::size_t UploadBytesPerSecond = 32 * 1024;
   std::size_t MaxUrl = 8 * 1024;             // 414 beyond
   std::size_t MaxHeaders = 16 * 1024;        // 431 beyond
   unsigned IdleTimeoutSeconds = 10;          // a connection that sends nothing

@@ -5,11 +5,26 @@
 namespace rally::web {
 
 void Router::Add(std::string method, std::string path, Handler handler) {
-  routes_.push_back({std::move(method), std::move(path), false, std::move(handler)});
+  routes_.push_back({std::move(method), std::move(path), false, std::move(handler), {}});
 }
 
 void Router::AddPrefix(std::string method, std::string prefix, Handler handler) {
-  routes_.push_back({std::move(method), std::move(prefix), true, std::move(handler)});
+  routes_.push_back({std::move(method), std::move(prefix), true, std::move(handler), {}});
+}
+
+void Router::AddUpload(std::string method, std::string path, Handler handler, UploadGate gate) {
+  routes_.push_back(
+      {std::move(method), std::move(path), false, std::move(handler), std::move(gate)});
+}
+
+BodyAdmission Router::AdmitBody(const Request& headers) const {
+  for (const Route& route : routes_) {
+    if (route.Method != headers.Method || !Matches(route, headers.Path)) continue;
+    if (!route.Gate) return {};
+    std::optional<Response> refusal = route.Gate(headers);
+    return {!refusal, std::move(refusal)};
+  }
+  return {};
 }
 
 void Router::SetErrorAnswer(ErrorAnswer answer) {

@@ -9,7 +9,7 @@ std::string StatusMessage(int status) {
     case 405:
       return "Tuto metodu adresa nepřijímá.";
     case 413:
-      return "Požadavek je příliš velký (nejvýš 64 KiB).";
+      return "Požadavek je příliš velký (nejvýš 64 KiB, soubory nahrávané kanceláří 8 MiB).";
     case 414:
       return "Adresa je příliš dlouhá (nejvýš 8 KiB).";
     case 431:

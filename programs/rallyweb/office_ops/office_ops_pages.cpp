@@ -74,7 +74,7 @@ std::string FilesPageHtml(const std::string& title, const std::string& csrf,
       "(vysledky.csv)</a></li>\n</ul>\n<p>Zápis jízd každého účastníka je na jeho stránce.</p>\n"
       "</section>\n<section aria-labelledby=\"import\">\n<h2 id=\"import\">Nahrát trasy</h2>\n"
       "<p>Trasy, které přišly poštou nebo e-mailem: soubory tras (*.trasa) v UTF-8, jeden nebo "
-      "více, nebo archiv zip; dohromady nejvýš 64 KiB. Každá trasa se uloží jako nová "
+      "více, nebo archiv zip; dohromady nejvýš 8 MiB. Každá trasa se uloží jako nová "
       "přihláška, i s chybami, které pak lze opravit; řádek Bonifikace: se stane bonifikací "
       "kanceláře.</p>\n"
       "<form method=\"post\" action=\"/kancelar/soubory/import\" enctype=\"multipart/form-data\">"
@@ -123,7 +123,8 @@ std::string MapPageHtml(const std::string& title, const std::string& csrf,
       Alert(alert) + "<p>Mapa rally: <strong>" + Html(mapName) +
       "</strong>.</p>\n<h2>Vyměnit mapu</h2>\n<p>Opravená mapa (datový soubor mapy) se nejdřív "
       "zkontroluje a ukáže se, čí trasy by se změnily; vymění se teprve po potvrzení, a pak se "
-      "všechny trasy ohodnotí znovu. Dosavadní mapa zůstane v databázi.</p>\n"
+      "všechny trasy ohodnotí znovu. Dosavadní mapa zůstane v databázi. Soubor smí mít nejvýš "
+      "8 MiB, dost i pro mapu o 65 535 stanicích.</p>\n"
       "<form method=\"post\" action=\"/kancelar/mapa\" enctype=\"multipart/form-data\">\n" +
       Hidden(kCsrfField, csrf) +
       "<p><label for=\"mapa\">Soubor mapy</label>\n"

@@ -40,5 +40,24 @@ TEST(ConnectionDeadlinesTest, AConnectionIsCutOnceWhenItsRequestTakesTooLong) {
   EXPECT_EQ(cut, (std::vector<int>{7, 8}));
 }
 
+TEST(ConnectionDeadlinesTest, ALongerDeadlineHoldsForItsRequestOnly) {
+  ConnectionDeadlines deadlines(30s);
+  const ConnectionDeadlines::Clock::time_point start{};
+  int a = 0;
+  deadlines.Opened(&a, 7, start);
+  deadlines.Allow(&a, 100s);
+  std::vector<int> cut;
+  const auto collect = [&](int socket) { cut.push_back(socket); };
+
+  deadlines.CutOverdue(start + 99s, collect);
+  EXPECT_TRUE(cut.empty());
+  // The next request on the connection has the usual deadline again.
+  deadlines.RequestDone(&a, start + 99s);
+  deadlines.CutOverdue(start + 128s, collect);
+  EXPECT_TRUE(cut.empty());
+  deadlines.CutOverdue(start + 129s, collect);
+  EXPECT_EQ(cut, std::vector<int>{7});
+}
+
 }  // namespace
 }  // namespace rally::web

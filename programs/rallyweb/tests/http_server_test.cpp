@@ -75,6 +75,52 @@ TEST_F(HttpServerTest, RefusesOversizedBodiesUrlsAndHeaders) {
   EXPECT_EQ(chunked.Read().Status, 413);
 }
 
+// An upload route takes the larger body from whom its gate admits, as its
+// headers tell; anyone else gets the gate's answer at once, the body unread.
+TEST_F(HttpServerTest, AnUploadRouteTakesTheLargerBodyOnlyFromWhomItsGateAdmits) {
+  router_.AddUpload(
+      "POST", "/upload",
+      [](const Request& r) { return Response::Text(200, std::to_string(r.Body.size())); },
+      [](const Request& r) -> std::optional<Response> {
+        if (r.Header("x-pass") == "ano") return std::nullopt;
+        return Response::Text(401, "kdo jsi");
+      });
+  const int port = Start();
+  const std::string pass = "X-Pass: ano\r\n";
+  const std::string big(256 * 1024, 'x');
+  EXPECT_EQ(Fetch(port, "POST", "/upload", big, pass).Body, std::to_string(big.size()));
+  EXPECT_EQ(Fetch(port, "POST", "/upload", "small").Body, "5") << "the handler decides the rest";
+
+  const struct {
+    std::string Path;
+    std::string Headers;
+    int Status;
+  } unread[] = {
+      {"/upload", pass + "Content-Length: " + std::to_string(8 * 1024 * 1024 + 1) + "\r\n", 413},
+      {"/upload", "Content-Length: " + std::to_string(big.size()) + "\r\n", 401},
+      {"/upload", "Content-Length: " + std::to_string(64 * 1024 + 1) + "\r\n", 401},
+      {"/echo", pass + "Content-Length: " + std::to_string(big.size()) + "\r\n", 413},
+  };
+  for (const auto& [path, headers, status] : unread) {
+    TestConnection connection("127.0.0.1", port);
+    connection.Send("POST " + path + " HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n");
+    EXPECT_EQ(connection.Read(2s).Status, status) << path << headers;
+    EXPECT_TRUE(connection.ClosedByServer(1s)) << path << headers;
+  }
+  TestConnection within("127.0.0.1", port);
+  within.Send("POST /upload HTTP/1.1\r\nHost: x\r\nContent-Length: 65536\r\n\r\n");
+  EXPECT_FALSE(within.ClosedByServer(300ms)) << "a body of the usual size is awaited";
+
+  // A chunked body not admitted is turned away once it passes the usual limit.
+  TestConnection chunked("127.0.0.1", port);
+  std::string request = "POST /upload HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  for (int k = 0; k < 70; ++k) request += "400\r\n" + std::string(1024, 'y') + "\r\n";
+  chunked.Send(request + "0\r\n\r\n");
+  const auto turned = chunked.Read(2s);
+  EXPECT_EQ(turned.Status, 401);
+  EXPECT_EQ(turned.Body, "kdo jsi");
+}
+
 // Two lengths, a length beside chunks, or a framing header whose name a
 // proxy in front may read otherwise, let the proxy and this server split one
 // stream into different requests: the request is refused

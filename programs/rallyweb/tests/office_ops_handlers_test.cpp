@@ -56,6 +56,43 @@ TEST_F(OfficeFilesTest, NothingWithoutASessionAndNoChangeWithoutItsToken) {
   EXPECT_TRUE(officeStore_->Participants().empty());
 }
 
+// A map or many routes may be larger than the usual body, but only for a
+// live session: the headers decide, before the body is read.
+TEST_F(OfficeFilesTest, OnlyASessionMaySendTheOfficesUploadsTheLargerBody) {
+  const std::string session = LogIn();
+  const auto admit = [&](const std::string& method, const std::string& path,
+                         const std::string& cookie) {
+    Request headers;
+    headers.Method = method;
+    headers.Path = path;
+    if (!cookie.empty())
+      headers.Headers.emplace_back("cookie", std::string(kSessionCookie) + "=" + cookie);
+    return router_->AdmitBody(headers);
+  };
+  for (const std::string path : {"/kancelar/mapa", "/kancelar/soubory/import"}) {
+    const BodyAdmission office = admit("POST", path, session);
+    EXPECT_TRUE(office.Larger) << path;
+    EXPECT_FALSE(office.Refusal) << path;
+    for (const std::string& cookie : {std::string(), NewToken()}) {
+      const BodyAdmission stranger = admit("POST", path, cookie);
+      EXPECT_FALSE(stranger.Larger) << path;
+      ASSERT_TRUE(stranger.Refusal) << path;
+      EXPECT_EQ(stranger.Refusal->Status, 303) << path;
+      EXPECT_EQ(HeaderOf(*stranger.Refusal, "Location"), "/kancelar/prihlaseni") << path;
+    }
+  }
+  // Every other request keeps the usual limit, the office's own included.
+  for (const auto& [method, path] :
+       std::vector<std::pair<std::string, std::string>>{{"GET", "/kancelar/mapa"},
+                                                        {"POST", "/kancelar/mapa/potvrdit"},
+                                                        {"POST", "/kancelar/vysledky"},
+                                                        {"POST", "/api/routes"}}) {
+    const BodyAdmission usual = admit(method, path, session);
+    EXPECT_FALSE(usual.Larger) << method << ' ' << path;
+    EXPECT_FALSE(usual.Refusal) << method << ' ' << path;
+  }
+}
+
 TEST_F(OfficeFilesTest, VysledkyScoresTheZipToTheOfficesStandings) {
   const std::string session = LogIn();
   const std::int64_t jana = Plant("Jméno: Jana Nováková\nStart: Praha\nOs: Úvaly, Český Brod\n");

@@ -17,6 +17,8 @@ using testing::Fetch;
 using testing::HttpAnswer;
 using testing::RunToEnd;
 using testing::ServerProcess;
+using testing::TestConnection;
+using namespace std::chrono_literals;
 
 constexpr const char* kPassword = "heslo-kancelare";
 constexpr const char* kForm = "Content-Type: application/x-www-form-urlencoded\r\n";
@@ -127,6 +129,67 @@ TEST_F(OfficeServerTest, BehindAProxyTheLimitIsTheForwardedAddresssAndTheCookieS
   const HttpAnswer office = LogIn(port, kPassword, "X-Forwarded-For: 203.0.113.6\r\n");
   ASSERT_EQ(office.Status, 303);
   EXPECT_TRUE(office.Headers.at("set-cookie").ends_with("; HttpOnly; SameSite=Strict; Secure"));
+}
+
+// The largest map there can be, 65,535 stations in 4 MiB, goes through the
+// office; the same body without a session is turned to the login unread.
+TEST_F(OfficeServerTest, TheOfficeUploadsTheLargestMapAndNobodyElseSendsSoMuch) {
+  Init("Test");
+  const std::string mapFile = dir_.File("velka.map");
+  ASSERT_EQ(RunToEnd(MAPGEN_PATH, {"65535", mapFile, "souhlasna"}).Status, 0);
+  const std::string map = dir_.Read("velka.map");
+  ASSERT_EQ(map.size(), 65535u * 64);
+  const auto server = Serve();
+  const int port = server->Port();
+  const std::string cookie =
+      "Cookie: kancelar=" + CookieValue(LogIn(port, kPassword), "kancelar") + "\r\n";
+  const std::string csrf =
+      HiddenValue(Fetch(port, "GET", "/kancelar/mapa", "", cookie).Body, "csrf");
+  ASSERT_EQ(csrf.size(), 64u);
+
+  const std::string boundary = "hranice7MA4YWxkTrZu0gW";
+  const std::string type = "Content-Type: multipart/form-data; boundary=" + boundary + "\r\n";
+  const std::string body = "--" + boundary +
+                           "\r\nContent-Disposition: form-data; name=\"csrf\"\r\n\r\n" + csrf +
+                           "\r\n--" + boundary +
+                           "\r\nContent-Disposition: form-data; name=\"mapa\"; "
+                           "filename=\"velka.map\"\r\nContent-Type: application/octet-stream"
+                           "\r\n\r\n" +
+                           map + "\r\n--" + boundary + "--\r\n";
+  const HttpAnswer preview = Fetch(port, "POST", "/kancelar/mapa", body, cookie + type);
+  ASSERT_EQ(preview.Status, 200) << preview.Body.substr(0, 2000);
+  EXPECT_NE(preview.Body.find("<strong>velka.map</strong>, stanic 65535."), std::string::npos);
+  const HttpAnswer replaced =
+      Fetch(port, "POST", "/kancelar/mapa/potvrdit",
+            "csrf=" + csrf + "&kandidat=" + HiddenValue(preview.Body, "kandidat") +
+                "&zaklad=" + HiddenValue(preview.Body, "zaklad"),
+            cookie + kForm);
+  EXPECT_EQ(replaced.Status, 200);
+  EXPECT_NE(replaced.Body.find("Mapa vyměněna za velka.map"), std::string::npos);
+
+  // Without a live session the headers alone are answered, and the
+  // connection ends: the body is never read. The office's other forms keep
+  // the usual limit.
+  const std::string login = "/kancelar/prihlaseni";
+  const std::string stale = "Cookie: kancelar=" + std::string(64, 'a') + "\r\n";
+  const struct {
+    std::string Path;
+    std::string Cookie;
+    int Status;
+  } unread[] = {
+      {"/kancelar/mapa", "", 303},           {"/kancelar/mapa", stale, 303},
+      {"/kancelar/soubory/import", "", 303}, {"/kancelar/soubory/import", stale, 303},
+      {"/kancelar/vysledky", cookie, 413},
+  };
+  for (const auto& [path, sender, status] : unread) {
+    TestConnection connection("127.0.0.1", port);
+    connection.Send("POST " + path + " HTTP/1.1\r\nHost: x\r\n" + sender + type +
+                    "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n");
+    HttpAnswer answer = connection.Read(2s);
+    EXPECT_EQ(answer.Status, status) << path << sender;
+    EXPECT_EQ(answer.Headers["location"], status == 303 ? login : "") << path;
+    EXPECT_TRUE(connection.ClosedByServer(1s)) << path << sender;
+  }
 }
 
 TEST_F(OfficeServerTest, ThePasswordCommandChangesThePasswordAndEndsEverySession) {

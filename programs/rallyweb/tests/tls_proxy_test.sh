@@ -96,4 +96,18 @@ done
 status=$(curl_tls -o "$work/office.html" -w '%{http_code}' "$base/kancelar")
 [ "$status" = 200 ] || fail "the office through the proxy: $status"
 grep -q "Odhlásit" "$work/office.html" || fail "no office page: $(head -c 300 "$work/office.html")"
+
+# A map above the usual body limit reaches rallyweb through nginx for the
+# session, and without one is turned to the login.
+for _ in $(seq 40); do cat "$map"; done >"$work/velka.map"
+csrf=$(curl_tls "$base/kancelar/mapa" | sed -n 's|.*name="csrf" value="\([0-9a-f]*\)".*|\1|p' | head -1)
+[ -n "$csrf" ] || fail "no CSRF token on the map page"
+status=$(curl_tls -o "$work/preview.html" -w '%{http_code}' -F "csrf=$csrf" \
+  -F "mapa=@$work/velka.map" "$base/kancelar/mapa")
+[ "$status" = 200 ] || fail "the map upload through the proxy: $status"
+grep -q "Kontrola nové mapy" "$work/preview.html" || fail "no map check: $(head -c 300 "$work/preview.html")"
+status=$(curl --silent --show-error --max-time 10 --cacert "$work/cert.pem" \
+  --resolve "rally.example.cz:$https_port:127.0.0.1" -o /dev/null -w '%{http_code}' \
+  -F "csrf=$csrf" -F "mapa=@$work/velka.map" "$base/kancelar/mapa")
+[ "$status" = 303 ] || fail "a map upload without a session through the proxy: $status"
 echo "the office logged in through nginx with TLS"
