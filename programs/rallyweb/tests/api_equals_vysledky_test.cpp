@@ -10,7 +10,7 @@
 #include "common/kamenicky.h"
 #include "common/tests/test_support.h"
 #include "http_client.h"
-#include "server_process.h"
+#include "served_rally.h"
 
 namespace rally::web {
 namespace {
@@ -39,17 +39,9 @@ const std::map<std::string, std::string> kRoutes = {
     {"bonus", "Jméno: Bonus\nStart: 1\nOs: 2\nBonifikace: x\n"},
 };
 
-class ApiEqualsVysledkyTest : public ::testing::Test {
+class ApiEqualsVysledkyTest : public testing::ServedRallyTest {
  protected:
-  void SetUp() override {
-    dir_.Write("heslo", "heslo-kancelare\n");
-    const auto init =
-        RunToEnd(RALLYWEB_PATH, {"init", dir_.File("rally"), "--map", SAMPLE_MAP, "--title", "Test",
-                                 "--password-file", dir_.File("heslo")});
-    ASSERT_EQ(init.Status, 0) << init.Output;
-  }
-
-  rally::testing::TempDir dir_;
+  void SetUp() override { Init(); }
 };
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -73,7 +65,7 @@ TEST_F(ApiEqualsVysledkyTest, TheApiScoresEveryRouteAsVysledkyDoes) {
   const auto vysledky = RunToEnd(VYSLEDKY_PATH, args);
   const std::vector<std::string> vysledkyLines = Lines(vysledky.Output);
 
-  ServerProcess server(RALLYWEB_PATH, {"serve", dir_.File("rally"), "--listen", "127.0.0.1:0"});
+  ServerProcess server(RALLYWEB_PATH, {"serve", rally_, "--listen", "127.0.0.1:0"});
   ASSERT_NE(server.Port(), 0) << server.Output();
   std::size_t sound = 0;
   for (const auto& [name, text] : kRoutes) {

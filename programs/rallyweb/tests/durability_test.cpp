@@ -19,14 +19,13 @@
 #include "common/tests/test_support.h"
 #include "http_client.h"
 #include "programs/rallyweb/store/rally_store.h"
-#include "server_process.h"
+#include "served_rally.h"
 
 namespace rally::web {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::Fetch;
-using testing::RunToEnd;
 using testing::ServerProcess;
 
 constexpr int kClients = 200;
@@ -42,12 +41,8 @@ std::string RouteOf(int client, int n) {
 
 TEST(DurabilityTest, EveryAcknowledgedRouteSurvivesKillsExactlyOnce) {
   rally::testing::TempDir dir;
-  dir.Write("heslo", "heslo-kancelare\n");
   const std::string folder = dir.File("rally");
-  ASSERT_EQ(RunToEnd(RALLYWEB_PATH, {"init", folder, "--map", SAMPLE_MAP, "--title", "Zátěž",
-                                     "--password-file", dir.File("heslo")})
-                .Status,
-            0);
+  ASSERT_TRUE(testing::InitRally(dir, folder, SAMPLE_MAP, "Zátěž"));
   const std::vector<std::string> serve = {
       "serve", folder, "--listen", "127.0.0.1:0", "--submissions-per-hour", "1000000"};
 

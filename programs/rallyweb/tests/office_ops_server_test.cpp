@@ -15,7 +15,7 @@
 #include "http_client.h"
 #include "programs/rallyweb/store/rally_store.h"
 #include "programs/rallyweb/store/sqlite.h"
-#include "server_process.h"
+#include "served_rally.h"
 
 namespace rally::web {
 namespace {
@@ -25,18 +25,10 @@ using testing::Fetch;
 using testing::RunToEnd;
 using testing::ServerProcess;
 
-class OfficeOpsServerTest : public ::testing::Test {
+class OfficeOpsServerTest : public testing::ServedRallyTest {
  protected:
-  void SetUp() override {
-    dir_.Write("heslo", "heslo-kancelare\n");
-    const auto init =
-        RunToEnd(RALLYWEB_PATH, {"init", rally_, "--map", SAMPLE_MAP, "--title", "Jarní rally",
-                                 "--password-file", dir_.File("heslo")});
-    ASSERT_EQ(init.Status, 0) << init.Output;
-  }
+  void SetUp() override { Init("Jarní rally"); }
 
-  rally::testing::TempDir dir_;
-  std::string rally_ = dir_.File("rally");
   std::string database_ = rally_ + "/" + RallyStore::kFileName;
 };
 

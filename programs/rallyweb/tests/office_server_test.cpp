@@ -8,7 +8,7 @@
 
 #include "common/tests/test_support.h"
 #include "http_client.h"
-#include "server_process.h"
+#include "served_rally.h"
 
 namespace rally::web {
 namespace {
@@ -16,11 +16,10 @@ namespace {
 using testing::Fetch;
 using testing::HttpAnswer;
 using testing::RunToEnd;
-using testing::ServerProcess;
 using testing::TestConnection;
 using namespace std::chrono_literals;
 
-constexpr const char* kPassword = "heslo-kancelare";
+constexpr const char* kPassword = testing::kOfficePassword;
 constexpr const char* kForm = "Content-Type: application/x-www-form-urlencoded\r\n";
 
 // The value of name="NAME" value="..." in a page.
@@ -38,24 +37,8 @@ std::string CookieValue(const HttpAnswer& answer, const std::string& name) {
   return cookie->second.substr(name.size() + 1, cookie->second.find(';') - name.size() - 1);
 }
 
-class OfficeServerTest : public ::testing::Test {
+class OfficeServerTest : public testing::ServedRallyTest {
  protected:
-  void Init(const std::string& title) {
-    dir_.Write("heslo", std::string(kPassword) + "\n");
-    const auto init =
-        RunToEnd(RALLYWEB_PATH, {"init", dir_.File("rally"), "--map", SAMPLE_MAP, "--title", title,
-                                 "--password-file", dir_.File("heslo")});
-    ASSERT_EQ(init.Status, 0) << init.Output;
-  }
-
-  std::unique_ptr<ServerProcess> Serve(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"serve", dir_.File("rally"), "--listen", "127.0.0.1:0"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    auto server = std::make_unique<ServerProcess>(RALLYWEB_PATH, args);
-    EXPECT_NE(server->Port(), 0) << server->Output();
-    return server;
-  }
-
   // The login page's form posted as a browser posts it.
   static HttpAnswer LogIn(int port, const std::string& password, const std::string& headers = "") {
     const HttpAnswer form = Fetch(port, "GET", "/kancelar/prihlaseni", "", headers);
@@ -65,8 +48,6 @@ class OfficeServerTest : public ::testing::Test {
                  "token_formulare=" + token + "&heslo=" + password,
                  headers + kForm + "Cookie: formular=" + token + "\r\n");
   }
-
-  rally::testing::TempDir dir_;
 };
 
 TEST_F(OfficeServerTest, NothingOfTheOfficeWithoutASessionAndNoChangeWithoutItsToken) {
@@ -201,8 +182,8 @@ TEST_F(OfficeServerTest, ThePasswordCommandChangesThePasswordAndEndsEverySession
   ASSERT_EQ(Fetch(port, "GET", "/kancelar", "", cookie).Status, 200);
 
   dir_.Write("nove", "nove-heslo-kancelare\r\nzbytek\n");
-  const auto changed = RunToEnd(
-      RALLYWEB_PATH, {"password", dir_.File("rally"), "--password-file", dir_.File("nove")});
+  const auto changed =
+      RunToEnd(RALLYWEB_PATH, {"password", rally_, "--password-file", dir_.File("nove")});
   EXPECT_EQ(changed.Status, 0) << changed.Output;
   EXPECT_NE(changed.Output.find("Heslo kanceláře je změněno"), std::string::npos);
   EXPECT_EQ(Fetch(port, "GET", "/kancelar", "", cookie).Status, 303) << "the session ended";
@@ -211,11 +192,11 @@ TEST_F(OfficeServerTest, ThePasswordCommandChangesThePasswordAndEndsEverySession
 
   dir_.Write("kratke", "kratke\n");
   for (const auto& [args, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
-           {{"password", dir_.File("rally"), "--password-file", dir_.File("kratke")},
+           {{"password", rally_, "--password-file", dir_.File("kratke")},
             "heslo kanceláře musí mít aspoň 8 znaků"},
            {{"password", dir_.File("nic"), "--password-file", dir_.File("nove")},
             "neobsahuje rally"},
-           {{"password", dir_.File("rally"), "--password-file", dir_.File("chybi")},
+           {{"password", rally_, "--password-file", dir_.File("chybi")},
             "nelze přečíst soubor s heslem"}}) {
     const auto refused = RunToEnd(RALLYWEB_PATH, args);
     EXPECT_EQ(refused.Status, 1) << refused.Output;

@@ -8,7 +8,7 @@
 
 #include "common/tests/test_support.h"
 #include "http_client.h"
-#include "server_process.h"
+#include "served_rally.h"
 
 namespace rally::web {
 namespace {
@@ -25,7 +25,6 @@ void Remove(std::string& text, const std::string& piece) {
 TEST(PictureEqualsMapdrawTest, TheLiveCheckDrawsWhatMapdrawDraws) {
   using rally::testing::MakeStation;
   rally::testing::TempDir dir;
-  dir.Write("heslo", "heslo-kancelare\n");
   // East from Praha to Kolin and on to Pardubice, and north from Kolin to Nymburk.
   const std::string map = dir.Write(
       "mapa.map",
@@ -33,10 +32,7 @@ TEST(PictureEqualsMapdrawTest, TheLiveCheckDrawsWhatMapdrawDraws) {
           {MakeStation("Praha", {{3, 2, 40}}),
            MakeStation("Kolin", {{7, 1, 40}, {3, 3, 40}, {1, 4, 20}}),
            MakeStation("Pardubice", {{7, 2, 40}}), MakeStation("Nymburk", {{5, 2, 20}})})));
-  ASSERT_EQ(RunToEnd(RALLYWEB_PATH, {"init", dir.File("rally"), "--map", map, "--title", "Test",
-                                     "--password-file", dir.File("heslo")})
-                .Status,
-            0);
+  ASSERT_TRUE(testing::InitRally(dir, dir.File("rally"), map, "Test"));
   const std::string route = "Jméno: Jana <Nováková>\nStart: Praha\nOs: Kolin\nR: Pardubice\n";
   const auto drawn = RunToEnd(
       MAPDRAW_PATH, {map, "-o", dir.File("trasa.svg"), "--route", dir.Write("trasa.trasa", route)});

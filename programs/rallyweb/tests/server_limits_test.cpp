@@ -4,40 +4,21 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "common/tests/test_support.h"
 #include "http_client.h"
-#include "server_process.h"
+#include "served_rally.h"
 
 namespace rally::web {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::Fetch;
-using testing::RunToEnd;
-using testing::ServerProcess;
 using testing::TestConnection;
 
 const std::string kRoute = "Jméno: Jana\nStart: Praha hl. n.\nOs: Úvaly\n";
 
-class ServerLimitsTest : public ::testing::Test {
+class ServerLimitsTest : public testing::ServedRallyTest {
  protected:
-  void SetUp() override {
-    dir_.Write("heslo", "heslo-kancelare\n");
-    const auto init =
-        RunToEnd(RALLYWEB_PATH, {"init", dir_.File("rally"), "--map", SAMPLE_MAP, "--title", "Test",
-                                 "--password-file", dir_.File("heslo")});
-    ASSERT_EQ(init.Status, 0) << init.Output;
-  }
-
-  std::unique_ptr<ServerProcess> Serve(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"serve", dir_.File("rally"), "--listen", "127.0.0.1:0"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    auto server = std::make_unique<ServerProcess>(RALLYWEB_PATH, args);
-    EXPECT_NE(server->Port(), 0) << server->Output();
-    return server;
-  }
-
-  rally::testing::TempDir dir_;
+  void SetUp() override { Init(); }
 };
 
 TEST_F(ServerLimitsTest, SizesBeyondTheLimitsAreRefused) {
