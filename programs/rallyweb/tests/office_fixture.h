@@ -35,33 +35,6 @@ class OfficeTest : public ServiceTest {
     return hash;
   }
 
-  static std::string Encoded(const std::string& text) {
-    std::string out;
-    for (const unsigned char c : text) {
-      if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
-        out += static_cast<char>(c);
-      } else {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%%%02X", c);
-        out += hex;
-      }
-    }
-    return out;
-  }
-
-  static std::string FormBody(const std::vector<std::pair<std::string, std::string>>& fields) {
-    std::string body;
-    for (const auto& [name, value] : fields)
-      body += (body.empty() ? "" : "&") + Encoded(name) + "=" + Encoded(value);
-    return body;
-  }
-
-  static std::string HeaderOf(const Response& response, const std::string& header) {
-    for (const auto& [name, value] : response.Headers)
-      if (name == header) return value;
-    return {};
-  }
-
   // The login form posted with its own form token, as a browser does.
   Response PostLogin(const std::string& password) {
     const std::string formToken = NewToken();
@@ -99,10 +72,6 @@ class OfficeTest : public ServiceTest {
     const Response answer = Call("POST", "/api/routes", route);
     EXPECT_EQ(answer.Status, 201) << answer.Body;
     return Json(answer)["token"];
-  }
-
-  static bool Has(const Response& response, const std::string& text) {
-    return response.Body.find(text) != std::string::npos;
   }
 
   std::unique_ptr<OfficeStore> officeStore_;

@@ -11,20 +11,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string Encoded(const std::string& text) {
-  std::string out;
-  for (const unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
-      out += static_cast<char>(c);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
-
 class PagesTest : public testing::ServiceTest {
  protected:
   // The form token from a page's cookie, as the browser would keep it.
@@ -39,22 +25,9 @@ class PagesTest : public testing::ServiceTest {
                 bool withToken = true) {
     const std::string token = FormCookie(Call("GET", "/"));
     if (withToken) fields.emplace_back("token_formulare", token);
-    std::string body;
-    for (const auto& [name, value] : fields)
-      body += (body.empty() ? "" : "&") + Encoded(name) + "=" + Encoded(value);
     return Call(
-        "POST", path, body,
+        "POST", path, FormBody(fields),
         {{"cookie", "formular=" + token}, {"content-type", "application/x-www-form-urlencoded"}});
-  }
-
-  static std::string Location(const Response& response) {
-    for (const auto& [name, value] : response.Headers)
-      if (name == "Location") return value;
-    return {};
-  }
-
-  static bool Has(const Response& response, const std::string& text) {
-    return response.Body.find(text) != std::string::npos;
   }
 };
 
@@ -142,7 +115,7 @@ TEST_F(PagesTest, ASentRouteGetsItsReceiptAndItsPrivateLink) {
                                    {"stanice", "Úvaly, 3"},
                                    {"akce", "odeslat"}});
   ASSERT_EQ(sent.Status, 303) << sent.Body;
-  const std::string location = Location(sent);
+  const std::string location = HeaderOf(sent, "Location");
   ASSERT_TRUE(location.starts_with("/trasa/")) << location;
   const auto versions = store_->AllVersions();
   ASSERT_EQ(versions.size(), 1u);
@@ -203,11 +176,12 @@ TEST_F(PagesTest, APostWithoutTheFormsTokenChangesNothing) {
 }
 
 TEST_F(PagesTest, AfterTheDeadlineTheFormIsClosed) {
-  const std::string own = Location(Post("/", {{"jmeno", "Jana"},
+  const std::string own = HeaderOf(Post("/", {{"jmeno", "Jana"},
                                               {"start", "Praha"},
                                               {"vlak", "Os"},
                                               {"stanice", "Úvaly"},
-                                              {"akce", "odeslat"}}));
+                                              {"akce", "odeslat"}}),
+                                   "Location");
   now_ = kDeadline + 1;
   // The route is still shown on its link, but not to be changed.
   const Response kept = Call("GET", own.substr(0, own.find('?')));

@@ -2,8 +2,12 @@
 // with a clock the test sets, and requests answered without a socket.
 #pragma once
 
+#include <cctype>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -68,6 +72,38 @@ class ServiceTest : public ::testing::Test {
   static nlohmann::json Json(const Response& response) {
     EXPECT_EQ(response.ContentType, "application/json; charset=utf-8");
     return nlohmann::json::parse(response.Body);
+  }
+
+  // A form's fields as a browser sends them.
+  static std::string Encoded(const std::string& text) {
+    std::string out;
+    for (const unsigned char c : text) {
+      if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
+        out += static_cast<char>(c);
+      } else {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%%%02X", c);
+        out += hex;
+      }
+    }
+    return out;
+  }
+
+  static std::string FormBody(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields)
+      body += (body.empty() ? "" : "&") + Encoded(name) + "=" + Encoded(value);
+    return body;
+  }
+
+  static std::string HeaderOf(const Response& response, const std::string& header) {
+    for (const auto& [name, value] : response.Headers)
+      if (name == header) return value;
+    return {};
+  }
+
+  static bool Has(const Response& response, const std::string& text) {
+    return response.Body.find(text) != std::string::npos;
   }
 
   rally::testing::TempDir dir_;
