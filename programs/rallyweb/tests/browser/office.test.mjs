@@ -2,39 +2,18 @@
 // whose route has an error, corrects it, sets a bonus, withdraws and
 // restores someone, and publishes; the public page shows the standings. A
 // browser without the session reaches no office page.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync } from "node:fs";
-import { chromium } from "playwright-core";
-import { programs, startRally, vysledkyPoints } from "./rally_server.mjs";
+import { rallyInBrowser, vysledkyPoints } from "./rally_server.mjs";
 
-if (!existsSync(programs.chromium)) {
-  console.log("chromium is missing: skipped");
-  process.exit(77);
-}
-
-let rally;
-let browser;
-
-before(async () => {
-  rally = await startRally();
-  browser = await chromium.launch({
-    executablePath: programs.chromium,
-    args: ["--no-sandbox", "--no-proxy-server"],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  await rally?.stop();
-});
+const served = rallyInBrowser();
 
 // A route as it arrived by post, kept with its error: the participant's
 // form would have refused it.
 function plantRoute(text) {
   const quoted = `'${text.replaceAll("'", "''")}'`;
-  execFileSync("sqlite3", [rally.database,
+  execFileSync("sqlite3", [served.rally.database,
     ".timeout 5000",
     "INSERT INTO participants (token_hash, created) VALUES (randomblob(32), unixepoch());",
     "INSERT INTO versions (participant, number, text, email, sent_at, sent_from) " +
@@ -42,7 +21,8 @@ function plantRoute(text) {
 }
 
 async function submit(text) {
-  const answer = await fetch(new URL("/api/routes", rally.base), { method: "POST", body: text });
+  const answer = await fetch(new URL("/api/routes", served.rally.base),
+    { method: "POST", body: text });
   assert.equal(answer.status, 201);
 }
 
@@ -59,9 +39,9 @@ test("the office corrects, gives a bonus, withdraws and restores, and publishes"
   await submit(adamRoute);
   plantRoute(brokenRoute);
 
-  const office = await browser.newContext();
+  const office = await served.browser.newContext();
   const page = await office.newPage();
-  await page.goto(new URL("/kancelar", rally.base).href);
+  await page.goto(new URL("/kancelar", served.rally.base).href);
   await page.getByLabel("Heslo").fill("heslo-kancelare");
   await page.getByRole("button", { name: "Přihlásit" }).click();
   await page.getByRole("heading", { name: "Přihlášky" }).waitFor();
@@ -99,15 +79,15 @@ test("the office corrects, gives a bonus, withdraws and restores, and publishes"
   await page.getByRole("button", { name: "Zveřejnit výsledky" }).click();
   await page.getByRole("status").filter({ hasText: "Výsledky zveřejněny." }).waitFor();
 
-  const visitor = await browser.newContext();
+  const visitor = await served.browser.newContext();
   const board = await visitor.newPage();
-  await board.goto(new URL("/vysledky", rally.base).href);
+  await board.goto(new URL("/vysledky", served.rally.base).href);
   const table = board.locator("#poradi");
   await table.waitFor();
   // The page's own style applies: the policy allows it by its hash.
   assert.equal(await table.locator("th").first()
     .evaluate((cell) => getComputedStyle(cell).backgroundColor), "rgb(238, 238, 238)");
-  const standings = await (await fetch(new URL("/api/standings", rally.base))).json();
+  const standings = await (await fetch(new URL("/api/standings", served.rally.base))).json();
   assert.deepEqual(standings.standings.map((p) => p.name), ["Hana Chybná", "Jana", "Adam"]);
   for (const place of standings.standings) {
     const row = table.getByRole("row").filter({ hasText: place.name });
@@ -118,7 +98,7 @@ test("the office corrects, gives a bonus, withdraws and restores, and publishes"
 
   // The visitor, without the office's session, reaches no office page.
   for (const path of officePages) {
-    await board.goto(new URL(path, rally.base).href);
+    await board.goto(new URL(path, served.rally.base).href);
     await board.getByLabel("Heslo").waitFor();
     assert.equal(new URL(board.url()).pathname, "/kancelar/prihlaseni", path);
   }
@@ -126,7 +106,7 @@ test("the office corrects, gives a bonus, withdraws and restores, and publishes"
 
   await page.getByRole("button", { name: "Odhlásit" }).click();
   await page.getByLabel("Heslo").waitFor();
-  await page.goto(new URL("/kancelar", rally.base).href);
+  await page.goto(new URL("/kancelar", served.rally.base).href);
   assert.equal(new URL(page.url()).pathname, "/kancelar/prihlaseni");
   await office.close();
 });

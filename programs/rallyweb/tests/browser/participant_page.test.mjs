@@ -2,32 +2,11 @@
 // keyboard and the suggestions, scored live as vysledky (and so karot)
 // scores the route, sent, changed through the private link; the same
 // without JavaScript; usable at 400 px.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { existsSync } from "node:fs";
-import { chromium } from "playwright-core";
-import { programs, startRally, vysledkyPoints } from "./rally_server.mjs";
+import { rallyInBrowser, vysledkyPoints } from "./rally_server.mjs";
 
-if (!existsSync(programs.chromium)) {
-  console.log("chromium is missing: skipped");
-  process.exit(77);
-}
-
-let rally;
-let browser;
-
-before(async () => {
-  rally = await startRally();
-  browser = await chromium.launch({
-    executablePath: programs.chromium,
-    args: ["--no-sandbox", "--no-proxy-server"],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  await rally?.stop();
-});
+const served = rallyInBrowser();
 
 // Types into the focused station field and takes the suggestion named.
 async function typeStation(page, field, typed, suggestion) {
@@ -44,8 +23,8 @@ const changedRoute = "Jméno: Jana Nováková\nStart: Praha hl. n.\nOs: Úvaly, 
   "Sp: Kutná Hora hl. n., Čáslav\n";
 
 test("a route typed with the keyboard is scored live, sent and changed", async () => {
-  const page = await browser.newPage();
-  await page.goto(rally.base);
+  const page = await served.browser.newPage();
+  await page.goto(served.rally.base);
   await page.getByLabel("Jméno", { exact: true }).focus();
   await page.keyboard.type("Jana Nováková");
   await page.keyboard.press("Tab");  // E-mail
@@ -88,7 +67,7 @@ test("a route typed with the keyboard is scored live, sent and changed", async (
   const link = await page.locator("#odkaz").getAttribute("href");
   assert.match(link, /\/trasa\/[0-9a-f]{32}$/);
 
-  const later = await browser.newPage();
+  const later = await served.browser.newPage();
   await later.goto(link);
   await later.getByRole("heading", { name: "Vaše trasa" }).waitFor();
   const ride = later.getByRole("group", { name: "Jízda 2" }).getByLabel("Stanice");
@@ -106,9 +85,9 @@ test("a route typed with the keyboard is scored live, sent and changed", async (
 });
 
 test("without JavaScript the form posts and the route is sent", async () => {
-  const context = await browser.newContext({ javaScriptEnabled: false });
+  const context = await served.browser.newContext({ javaScriptEnabled: false });
   const page = await context.newPage();
-  await page.goto(rally.base);
+  await page.goto(served.rally.base);
   await page.getByLabel("Jméno", { exact: true }).fill("Petr <b>Tučný</b>");
   await page.getByLabel("Start", { exact: true }).fill("Praha hl. n.");
   await page.getByRole("group", { name: "Jízda 1" }).getByLabel("Stanice")
@@ -136,8 +115,8 @@ test("without JavaScript the form posts and the route is sent", async () => {
 });
 
 test("a route pasted as text fills the form and is what is sent", async () => {
-  const page = await browser.newPage();
-  await page.goto(rally.base);
+  const page = await served.browser.newPage();
+  await page.goto(served.rally.base);
   const pasted = "Jméno: Eva Malá\nStart: Kolín\nOs: Přelouč, Pardubice hl. n.\nR: Hradec Králové hl.n.\n";
   await page.getByLabel("Trasa jako text").fill(pasted);
   await page.getByRole("group", { name: "Jízda 2" }).waitFor();
@@ -154,8 +133,8 @@ test("a route pasted as text fills the form and is what is sent", async () => {
 });
 
 test("the page fits 400 px without sideways scrolling", async () => {
-  const page = await browser.newPage({ viewport: { width: 400, height: 800 } });
-  await page.goto(rally.base);
+  const page = await served.browser.newPage({ viewport: { width: 400, height: 800 } });
+  await page.goto(served.rally.base);
   await page.getByLabel("Jméno", { exact: true }).fill("Eva");
   await page.getByLabel("Start", { exact: true }).fill("Kolín");
   await page.getByRole("group", { name: "Jízda 1" }).getByLabel("Stanice")

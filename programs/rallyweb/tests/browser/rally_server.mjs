@@ -1,9 +1,11 @@
 // A rally of the sample map served by the real rallyweb on 127.0.0.1, for
 // the browser tests; vysledky scores the same routes for comparison.
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, writeFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, writeFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { after, before } from "node:test";
+import { chromium } from "playwright-core";
 
 export const programs = {
   rallyweb: process.env.RALLYWEB,
@@ -43,6 +45,28 @@ export async function startRally() {
       rmSync(folder, { recursive: true, force: true });
     },
   };
+}
+
+// For a test file: skips it (exit 77) where chromium is missing, else starts
+// a rally and a headless Chromium before its tests and ends both after them.
+export function rallyInBrowser() {
+  if (!existsSync(programs.chromium)) {
+    console.log("chromium is missing: skipped");
+    process.exit(77);
+  }
+  const served = {};
+  before(async () => {
+    served.rally = await startRally();
+    served.browser = await chromium.launch({
+      executablePath: programs.chromium,
+      args: ["--no-sandbox", "--no-proxy-server"],
+    });
+  });
+  after(async () => {
+    await served.browser?.close();
+    await served.rally?.stop();
+  });
+  return served;
 }
 
 // vysledky's figures for a route: [points, total] from its standings line.
