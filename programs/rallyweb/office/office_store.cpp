@@ -135,64 +135,65 @@ void OfficeStore::Record(std::int64_t participant, std::int64_t session, std::in
       .Run();
 }
 
-SaveResult OfficeStore::SaveRoute(std::int64_t participant, std::int64_t basedOn,
-                                  const std::string& text, const std::string& email,
-                                  std::int64_t session, std::int64_t now) {
+SaveResult OfficeStore::ChangeIfCurrent(std::int64_t participant, std::int64_t basedOn,
+                                        std::int64_t session, std::int64_t now,
+                                        const ParticipantChange& change) {
   const std::lock_guard lock(mutex_);
   Transaction transaction(db_);
   const std::optional<ParticipantRecord> current = ParticipantLocked(participant);
   if (!current) return SaveResult::Unknown;
   if (current->Revision != basedOn) return SaveResult::Stale;
-  const std::int64_t number = current->Version + 1;
-  db_.Prepare(
-         "INSERT INTO versions (participant, number, text, email, sent_at, sent_from) "
-         "VALUES (?, ?, ?, ?, ?, ?)")
-      .Bind(1, participant)
-      .Bind(2, number)
-      .Bind(3, text)
-      .Bind(4, email)
-      .Bind(5, now)
-      .Bind(6, kOfficeSender)
-      .Run();
-  Record(participant, session, now, "Trasa změněna (verze " + std::to_string(number) + ").");
+  const std::optional<std::string> what = change(*current);
+  if (!what) return SaveResult::Saved;
+  Record(participant, session, now, *what);
   transaction.Commit();
   return SaveResult::Saved;
+}
+
+SaveResult OfficeStore::SaveRoute(std::int64_t participant, std::int64_t basedOn,
+                                  const std::string& text, const std::string& email,
+                                  std::int64_t session, std::int64_t now) {
+  const auto addVersion = [&](const ParticipantRecord& current) -> std::optional<std::string> {
+    const std::int64_t number = current.Version + 1;
+    db_.Prepare(
+           "INSERT INTO versions (participant, number, text, email, sent_at, sent_from) "
+           "VALUES (?, ?, ?, ?, ?, ?)")
+        .Bind(1, participant)
+        .Bind(2, number)
+        .Bind(3, text)
+        .Bind(4, email)
+        .Bind(5, now)
+        .Bind(6, kOfficeSender)
+        .Run();
+    return "Trasa změněna (verze " + std::to_string(number) + ").";
+  };
+  return ChangeIfCurrent(participant, basedOn, session, now, addVersion);
 }
 
 SaveResult OfficeStore::SetBonus(std::int64_t participant, std::int64_t basedOn, std::int64_t bonus,
                                  std::int64_t session, std::int64_t now) {
-  const std::lock_guard lock(mutex_);
-  Transaction transaction(db_);
-  const std::optional<ParticipantRecord> current = ParticipantLocked(participant);
-  if (!current) return SaveResult::Unknown;
-  if (current->Revision != basedOn) return SaveResult::Stale;
-  if (current->Bonus == bonus) return SaveResult::Saved;
-  db_.Prepare("UPDATE participants SET bonus = ?, revision = revision + 1 WHERE id = ?")
-      .Bind(1, bonus)
-      .Bind(2, participant)
-      .Run();
-  Record(participant, session, now,
-         "Bonifikace " + std::to_string(current->Bonus) + " → " + std::to_string(bonus) + ".");
-  transaction.Commit();
-  return SaveResult::Saved;
+  const auto setBonus = [&](const ParticipantRecord& current) -> std::optional<std::string> {
+    if (current.Bonus == bonus) return std::nullopt;
+    db_.Prepare("UPDATE participants SET bonus = ?, revision = revision + 1 WHERE id = ?")
+        .Bind(1, bonus)
+        .Bind(2, participant)
+        .Run();
+    return "Bonifikace " + std::to_string(current.Bonus) + " → " + std::to_string(bonus) + ".";
+  };
+  return ChangeIfCurrent(participant, basedOn, session, now, setBonus);
 }
 
 SaveResult OfficeStore::SetWithdrawn(std::int64_t participant, std::int64_t basedOn, bool withdrawn,
                                      std::int64_t session, std::int64_t now) {
-  const std::lock_guard lock(mutex_);
-  Transaction transaction(db_);
-  const std::optional<ParticipantRecord> current = ParticipantLocked(participant);
-  if (!current) return SaveResult::Unknown;
-  if (current->Revision != basedOn) return SaveResult::Stale;
-  if (current->Withdrawn == withdrawn) return SaveResult::Saved;
-  db_.Prepare("UPDATE participants SET withdrawn = ?, revision = revision + 1 WHERE id = ?")
-      .Bind(1, withdrawn ? 1 : 0)
-      .Bind(2, participant)
-      .Run();
-  Record(participant, session, now,
-         withdrawn ? "Účastník vyřazen z výsledků." : "Účastník vrácen do výsledků.");
-  transaction.Commit();
-  return SaveResult::Saved;
+  const auto setWithdrawn = [&](const ParticipantRecord& current) -> std::optional<std::string> {
+    if (current.Withdrawn == withdrawn) return std::nullopt;
+    db_.Prepare("UPDATE participants SET withdrawn = ?, revision = revision + 1 WHERE id = ?")
+        .Bind(1, withdrawn ? 1 : 0)
+        .Bind(2, participant)
+        .Run();
+    return withdrawn ? "Účastník vyřazen z výsledků." : "Účastník vrácen do výsledků.";
+  };
+  return ChangeIfCurrent(participant, basedOn, session, now, setWithdrawn);
 }
 
 std::int64_t OfficeStore::AddImportedRoute(const std::string& tokenHash, const std::string& text,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -91,6 +92,14 @@ class OfficeStore {
   std::optional<Publication> LastPublication();
 
  private:
+  // Makes a change to the participant's rows; gives the line for the office's
+  // history, or nothing when the record already is as asked.
+  using ParticipantChange = std::function<std::optional<std::string>(const ParticipantRecord&)>;
+
+  // The change, in one transaction, when the participant's record is still
+  // the revision the office's form was based on.
+  SaveResult ChangeIfCurrent(std::int64_t participant, std::int64_t basedOn, std::int64_t session,
+                             std::int64_t now, const ParticipantChange& change);
   std::optional<ParticipantRecord> ParticipantLocked(std::int64_t id);
   void Record(std::int64_t participant, std::int64_t session, std::int64_t now,
               const std::string& what);
