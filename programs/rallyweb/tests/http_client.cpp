@@ -119,7 +119,7 @@ int PortOf(const std::string& address) {
 
 HttpAnswer Fetch(int port, const std::string& method, const std::string& target,
                  const std::string& body, const std::string& extraHeaders,
-                 const std::string& source) {
+                 const std::string& source, std::chrono::milliseconds within) {
   TestConnection connection("127.0.0.1", port, source);
   std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
                         "Connection: close\r\n" + extraHeaders;
@@ -127,7 +127,7 @@ HttpAnswer Fetch(int port, const std::string& method, const std::string& target,
     request += "Content-Length: " + std::to_string(body.size()) + "\r\n";
   request += "\r\n" + body;
   if (!connection.Send(request)) return {};
-  return connection.Read();
+  return connection.Read(within);
 }
 
 }  // namespace rally::web::testing

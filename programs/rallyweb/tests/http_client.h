@@ -39,9 +39,10 @@ class TestConnection {
 // "127.0.0.1:PORT" -> PORT.
 int PortOf(const std::string& address);
 
-// One request on a connection of its own.
+// One request on a connection of its own; the answer awaited `within`.
 HttpAnswer Fetch(int port, const std::string& method, const std::string& target,
                  const std::string& body = "", const std::string& extraHeaders = "",
-                 const std::string& source = "");
+                 const std::string& source = "",
+                 std::chrono::milliseconds within = std::chrono::seconds(10));
 
 }  // namespace rally::web::testing

@@ -3,6 +3,8 @@
 // standings against vysledky's page for the same route files.
 #include <sys/stat.h>
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -137,14 +139,17 @@ TEST_F(OfficeServerTest, TheOfficeUploadsTheLargestMapAndNobodyElseSendsSoMuch) 
                            "filename=\"velka.map\"\r\nContent-Type: application/octet-stream"
                            "\r\n\r\n" +
                            map + "\r\n--" + boundary + "--\r\n";
-  const HttpAnswer preview = Fetch(port, "POST", "/kancelar/mapa", body, cookie + type);
+  // Reading and scoring on 65,535 stations takes some seconds, ten times
+  // that under the sanitizers.
+  const auto slow = std::chrono::minutes(2);
+  const HttpAnswer preview = Fetch(port, "POST", "/kancelar/mapa", body, cookie + type, "", slow);
   ASSERT_EQ(preview.Status, 200) << preview.Body.substr(0, 2000);
   EXPECT_NE(preview.Body.find("<strong>velka.map</strong>, stanic 65535."), std::string::npos);
   const HttpAnswer replaced =
       Fetch(port, "POST", "/kancelar/mapa/potvrdit",
             "csrf=" + csrf + "&kandidat=" + HiddenValue(preview.Body, "kandidat") +
                 "&zaklad=" + HiddenValue(preview.Body, "zaklad"),
-            cookie + kForm);
+            cookie + kForm, "", slow);
   EXPECT_EQ(replaced.Status, 200);
   EXPECT_NE(replaced.Body.find("Mapa vyměněna za velka.map"), std::string::npos);
 
