@@ -25,16 +25,12 @@ int ChangePassword(const PasswordOptions& options, std::ostream& out, std::ostre
     err << kProgram << "složka " << shown << " neobsahuje rally.\n";
     return kExitFailure;
   }
-  const PasswordInput password =
-      options.PasswordFile ? PasswordFromFile(*options.PasswordFile) : PasswordFromTerminal();
-  if (!password.Password) {
-    err << kProgram << password.Error << '\n';
-    return kExitFailure;
-  }
+  const std::optional<std::string> password = ReadOfficePassword(options.PasswordFile, err);
+  if (!password) return kExitFailure;
   try {
     const RallyStore store(database);
     OfficeStore office(database);
-    office.ChangePassword(HashPassword(*password.Password), SystemTime());
+    office.ChangePassword(HashPassword(*password), SystemTime());
   } catch (const StoreError& error) {
     err << kProgram << "složka " << shown << " neobsahuje použitelnou rally: " << error.what()
         << "; heslo zůstává, jaké bylo.\n";

@@ -105,13 +105,9 @@ int InitRally(const InitOptions& options, std::ostream& out, std::ostream& err) 
     err << kProgram << "knihovna libsodium se nespustila.\n";
     return kExitFailure;
   }
-  const PasswordInput password =
-      options.PasswordFile ? PasswordFromFile(*options.PasswordFile) : PasswordFromTerminal();
-  if (!password.Password) {
-    err << kProgram << password.Error << '\n';
-    return kExitFailure;
-  }
-  const std::optional<RallySettings> settings = NewRallySettings(options, *password.Password, err);
+  const std::optional<std::string> password = ReadOfficePassword(options.PasswordFile, err);
+  if (!password) return kExitFailure;
+  const std::optional<RallySettings> settings = NewRallySettings(options, *password, err);
   if (!settings) return kExitFailure;
   if (const int status = MakeRallyFolder(options.Folder, *settings, err)) return status;
   out << "Rally „" << routes::PrintableText(settings->Title) << "“ je připravena ve složce "

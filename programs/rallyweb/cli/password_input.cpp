@@ -96,4 +96,11 @@ PasswordInput PasswordFromTerminal() {
   return Checked(*first);
 }
 
+std::optional<std::string> ReadOfficePassword(const std::optional<std::string>& passwordFile,
+                                              std::ostream& err) {
+  PasswordInput input = passwordFile ? PasswordFromFile(*passwordFile) : PasswordFromTerminal();
+  if (!input.Password) err << "rallyweb: " << input.Error << '\n';
+  return std::move(input.Password);
+}
+
 }  // namespace rally::web

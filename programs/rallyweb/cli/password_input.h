@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace rally::web {
@@ -16,5 +17,10 @@ struct PasswordInput {
 
 PasswordInput PasswordFromFile(const std::string& fileName);
 PasswordInput PasswordFromTerminal();
+
+// From the file when one is named, else from the terminal; nothing, and
+// why written to err, when there is no password.
+std::optional<std::string> ReadOfficePassword(const std::optional<std::string>& passwordFile,
+                                              std::ostream& err);
 
 }  // namespace rally::web
