@@ -1,5 +1,7 @@
 #include "programs/rallyweb/office/office_store.h"
 
+#include "programs/rallyweb/store/route_version.h"
+
 namespace rally::web {
 
 namespace {
@@ -155,16 +157,7 @@ SaveResult OfficeStore::SaveRoute(std::int64_t participant, std::int64_t basedOn
                                   std::int64_t session, std::int64_t now) {
   const auto addVersion = [&](const ParticipantRecord& current) -> std::optional<std::string> {
     const std::int64_t number = current.Version + 1;
-    db_.Prepare(
-           "INSERT INTO versions (participant, number, text, email, sent_at, sent_from) "
-           "VALUES (?, ?, ?, ?, ?, ?)")
-        .Bind(1, participant)
-        .Bind(2, number)
-        .Bind(3, text)
-        .Bind(4, email)
-        .Bind(5, now)
-        .Bind(6, kOfficeSender)
-        .Run();
+    AddVersion(db_, participant, number, text, email, {kOfficeSender, now});
     return "Trasa změněna (verze " + std::to_string(number) + ").";
   };
   return ChangeIfCurrent(participant, basedOn, session, now, addVersion);
@@ -207,14 +200,7 @@ std::int64_t OfficeStore::AddImportedRoute(const std::string& tokenHash, const s
       .Bind(3, bonus)
       .Run();
   const std::int64_t participant = db_.LastInsertId();
-  db_.Prepare(
-         "INSERT INTO versions (participant, number, text, email, sent_at, sent_from) "
-         "VALUES (?, 1, ?, '', ?, ?)")
-      .Bind(1, participant)
-      .Bind(2, text)
-      .Bind(3, now)
-      .Bind(4, kOfficeSender)
-      .Run();
+  AddVersion(db_, participant, 1, text, "", {kOfficeSender, now});
   Record(participant, session, now,
          "Trasa nahrána ze souboru " + from +
              (bonus != 0 ? ", bonifikace " + std::to_string(bonus) : std::string()) + ".");
