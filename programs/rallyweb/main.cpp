@@ -13,8 +13,9 @@
 
 int main(int argc, char** argv) {
   using namespace rally::web;
+  const std::string help = std::string(kUsage) + std::string(kHelp);
   if (const auto answered =
-          rally::AnswerStandardOption(argc, argv, "rallyweb", kHelp, std::cout, std::cerr))
+          rally::AnswerStandardOption(argc, argv, "rallyweb", help, std::cout, std::cerr))
     return *answered;
   std::signal(SIGPIPE, SIG_IGN);
   const CommandLineResult parsed =

@@ -19,6 +19,7 @@
 
 namespace rally::web {
 
+// rallyweb's usage, shown after a wrong command line and leading its help.
 inline constexpr std::string_view kUsage =
     "Použití: rallyweb init SLOŽKA --map MAPA --title NÁZEV [--deadline YYYY-MM-DDTHH:MM]\n"
     "                       [--password-file SOUBOR]\n"
@@ -28,19 +29,10 @@ inline constexpr std::string_view kUsage =
     "         rallyweb demo [--listen ADRESA:PORT]\n"
     "         rallyweb export SLOŽKA VÝSTUP\n"
     "         rallyweb backup SLOŽKA SOUBOR\n"
-
     "         rallyweb password SLOŽKA [--password-file SOUBOR]\n";
 
+// What `rallyweb --help` prints after the usage.
 inline constexpr std::string_view kHelp =
-    "Použití: rallyweb init SLOŽKA --map MAPA --title NÁZEV [--deadline YYYY-MM-DDTHH:MM]\n"
-    "                       [--password-file SOUBOR]\n"
-    "         rallyweb serve SLOŽKA [--listen ADRESA:PORT] [--behind-proxy]\n"
-    "                       [--submissions-per-hour N] [--checks-per-hour N]\n"
-    "                       [--backup-every MINUTY] [--keep-backups N]\n"
-    "         rallyweb demo [--listen ADRESA:PORT]\n"
-    "         rallyweb export SLOŽKA VÝSTUP\n"
-    "         rallyweb backup SLOŽKA SOUBOR\n"
-    "         rallyweb password SLOŽKA [--password-file SOUBOR]\n"
     "Webová služba rally: účastníci na stránce zadají trasu, hned vidí, zda každý\n"
     "úsek na mapě existuje a kolik bodů dává, a trasu odešlou.\n"
     "\n"
