@@ -3,9 +3,7 @@
 namespace rally::web {
 
 void AddApiRoutes(Router& router, RallyService& service) {
-  const auto bind = [&service](Response (*handler)(RallyService&, const Request&)) {
-    return [&service, handler](const Request& request) { return handler(service, request); };
-  };
+  const auto bind = HandlerBinder(service);
   router.Add("POST", "/api/score", bind(ScoreRouteText));
   router.Add("POST", "/api/routes", bind(AddRoute));
   router.AddPrefix("GET", "/api/routes/", bind(ShowRoute));

@@ -102,9 +102,7 @@ Response ReplaceMap(OfficeOps& ops, const Request& request) {
 }
 
 void AddOfficeOpsRoutes(Router& router, OfficeOps& ops) {
-  const auto bind = [&ops](Response (*handler)(OfficeOps&, const Request&)) {
-    return [&ops, handler](const Request& request) { return handler(ops, request); };
-  };
+  const auto bind = HandlerBinder(ops);
   router.Add("GET", "/kancelar/soubory", bind(ShowFiles));
   router.Add("GET", "/kancelar/soubory/trasy.zip", bind(RoutesArchive));
   router.Add("GET", "/kancelar/soubory/vysledky.csv", bind(StandingsCsvFile));

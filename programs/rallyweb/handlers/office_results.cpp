@@ -50,9 +50,7 @@ Response PublishedApi(Office& office, const Request&) {
 }
 
 void AddOfficeRoutes(Router& router, Office& office) {
-  const auto bind = [&office](Response (*handler)(Office&, const Request&)) {
-    return [&office, handler](const Request& request) { return handler(office, request); };
-  };
+  const auto bind = HandlerBinder(office);
   router.Add("GET", kLoginPath, bind(ShowLogin));
   router.Add("POST", kLoginPath, bind(PostLogin));
   router.Add("POST", "/kancelar/odhlaseni", bind(PostLogout));

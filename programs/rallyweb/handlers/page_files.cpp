@@ -22,9 +22,7 @@ Response PageStyle(RallyService&, const Request&) {
 }
 
 void AddPageRoutes(Router& router, RallyService& service) {
-  const auto bind = [&service](Response (*handler)(RallyService&, const Request&)) {
-    return [&service, handler](const Request& request) { return handler(service, request); };
-  };
+  const auto bind = HandlerBinder(service);
   router.Add("GET", "/", bind(ShowEntryForm));
   router.Add("POST", "/", bind(PostEntryForm));
   router.AddPrefix("GET", "/trasa/", bind(ShowOwnRoute));

@@ -14,6 +14,15 @@
 namespace rally::web {
 
 using Handler = std::function<Response(const Request&)>;
+
+// Makes handlers of functions that answer with a context of theirs (the
+// service, the office): bind(handler) answers handler(context, request).
+template <typename Context>
+auto HandlerBinder(Context& context) {
+  return [&context](Response (*handler)(Context&, const Request&)) -> Handler {
+    return [&context, handler](const Request& request) { return handler(context, request); };
+  };
+}
 // The answer for a status the router or the server gives itself (404, 405,
 // 413, 500, ...), made for the path asked: a page or the API's JSON.
 using ErrorAnswer = std::function<Response(int status, const std::string& path)>;
