@@ -17,13 +17,6 @@ std::string WithoutFolder(const std::string& file) {
   return routes::PrintableText(file.substr(file.rfind('/') + 1));
 }
 
-// The first error as the standings show it, after the file's name.
-std::string ErrorWithoutFile(const routes::RouteError& error) {
-  if (error.Line == 0) return error.Message;
-  return "řádek " + std::to_string(error.Line) + ", sloupec " + std::to_string(error.Column) +
-         ": " + error.Message;
-}
-
 }  // namespace
 
 ScoringRun ScoreReadRoutes(const std::vector<ReadRoute>& reads, const StationTable& map) {
@@ -33,7 +26,7 @@ ScoringRun ScoreReadRoutes(const std::vector<ReadRoute>& reads, const StationTab
     if (!read.Result.Route) {
       for (const routes::RouteError& error : read.Result.Errors) run.Faults.push_back(error.Text());
       run.Unscored.push_back({read.Result.Name, WithoutFolder(read.File),
-                              ErrorWithoutFile(read.Result.Errors.front())});
+                              read.Result.Errors.front().TextWithoutFile()});
       continue;
     }
     const std::string report = RideReportName(read.File);

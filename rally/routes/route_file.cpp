@@ -255,9 +255,12 @@ class RouteWalk {
 }  // namespace
 
 std::string RouteError::Text() const {
-  std::string text = PrintableText(FileName);
-  if (Line != 0) text += ", řádek " + std::to_string(Line) + ", sloupec " + std::to_string(Column);
-  return text + ": " + Message;
+  return PrintableText(FileName) + (Line != 0 ? ", " : ": ") + TextWithoutFile();
+}
+
+std::string RouteError::TextWithoutFile() const {
+  if (Line == 0) return Message;
+  return "řádek " + std::to_string(Line) + ", sloupec " + std::to_string(Column) + ": " + Message;
 }
 
 RouteFileResult ParseRouteText(std::string_view text, const std::string& fileName,

@@ -59,6 +59,9 @@ struct RouteError {
 
   // "jana.trasa, řádek 4, sloupec 12: Kolín a Pardubice hl. n. nejsou spojeny."
   std::string Text() const;
+  // "řádek 4, sloupec 12: Kolín a Pardubice hl. n. nejsou spojeny.", or the
+  // message alone for one of the whole file.
+  std::string TextWithoutFile() const;
 };
 
 // A participant's name is at most so many characters long.

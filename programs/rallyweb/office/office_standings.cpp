@@ -10,17 +10,6 @@
 
 namespace rally::web {
 
-namespace {
-
-// The first error as vysledky lists an unscored participant's.
-std::string FirstError(const routes::RouteError& error) {
-  if (error.Line == 0) return error.Message;
-  return "řádek " + std::to_string(error.Line) + ", sloupec " + std::to_string(error.Column) +
-         ": " + error.Message;
-}
-
-}  // namespace
-
 RallyStandings::RallyStandings(const std::vector<ParticipantRecord>& records, const RallyMap& map) {
   std::vector<ScoredRecord> included;
   std::vector<std::string> names;
@@ -43,7 +32,7 @@ RallyStandings::RallyStandings(const std::vector<ParticipantRecord>& records, co
     const std::string& file = files[k];
     if (!scored.Check.Sound()) {
       unscored_.push_back(
-          {scored.Check.Scored.Name, file, FirstError(scored.Check.Errors.front())});
+          {scored.Check.Scored.Name, file, scored.Check.Errors.front().TextWithoutFile()});
       continue;
     }
     scored.Check.Scored.ReportName = results::RideReportName(file);

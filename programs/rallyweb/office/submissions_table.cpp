@@ -19,12 +19,6 @@ constexpr std::array<std::pair<SubmissionOrder, const char*>, 5> kOrderWords = {
     {SubmissionOrder::Total, "celkem"},
 }};
 
-std::string ErrorText(const routes::RouteError& error) {
-  if (error.Line == 0) return error.Message;
-  return "řádek " + std::to_string(error.Line) + ", sloupec " + std::to_string(error.Column) +
-         ": " + error.Message;
-}
-
 // Withdrawn last, those with errors first among the rest: what needs the
 // office's eye comes up.
 int StateRank(const SubmissionRow& row) {
@@ -65,8 +59,8 @@ std::vector<SubmissionRow> SubmissionRows(const std::vector<ParticipantRecord>& 
     const scoring::ScoredParticipant& p = scored.Check.Scored;
     rows.push_back({record.Id, p.Name, record.Email, record.SentAt, record.Version,
                     scored.Check.Errors.size(),
-                    scored.Check.Sound() ? "" : ErrorText(scored.Check.Errors.front()), p.Points,
-                    record.Bonus, p.Points + record.Bonus, record.Withdrawn});
+                    scored.Check.Sound() ? "" : scored.Check.Errors.front().TextWithoutFile(),
+                    p.Points, record.Bonus, p.Points + record.Bonus, record.Withdrawn});
   }
   return rows;
 }

@@ -4,16 +4,6 @@
 
 namespace rally::web {
 
-namespace {
-
-std::string Place(const routes::RouteError& error) {
-  if (error.Line == 0) return error.Message;
-  return "řádek " + std::to_string(error.Line) + ", sloupec " + std::to_string(error.Column) +
-         ": " + error.Message;
-}
-
-}  // namespace
-
 Rescoring RescoreRecords(const std::vector<ParticipantRecord>& records, const RallyMap& before,
                          const RallyMap& after) {
   Rescoring rescoring;
@@ -23,7 +13,7 @@ Rescoring RescoreRecords(const std::vector<ParticipantRecord>& records, const Ra
     const RouteCheck now = ScoreRecord(record, after).Check;
     const std::string& name = now.Scored.Name.empty() ? old.Scored.Name : now.Scored.Name;
     if (old.Sound() && !now.Sound())
-      rescoring.Broken.push_back({record.Id, name, Place(now.Errors.front())});
+      rescoring.Broken.push_back({record.Id, name, now.Errors.front().TextWithoutFile()});
     else if (!old.Sound() && now.Sound())
       rescoring.Mended.push_back({record.Id, name, 0, now.Scored.Total});
     else if (now.Sound() && old.Scored.Total != now.Scored.Total)
