@@ -22,8 +22,8 @@ icu::UnicodeString Decomposed(std::string_view utf8) {
   status = U_ZERO_ERROR;
   const icu::Normalizer2* decomposing = icu::Normalizer2::getNFDInstance(status);
   if (U_SUCCESS(status)) {
-    const icu::UnicodeString parts = decomposing->normalize(text, status);
-    if (U_SUCCESS(status)) return parts;
+    const icu::UnicodeString decomposed = decomposing->normalize(text, status);
+    if (U_SUCCESS(status)) return decomposed;
   }
   return text;
 }
