@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "common/special_file.h"
 #include "common/system_error_text.h"
 
 namespace rally {
@@ -19,10 +20,6 @@ OutputWrite Fault(OutputFault fault, int errnum = 0) {
   return write;
 }
 
-bool IsSpecialFile(const struct stat& st) {
-  return S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode);
-}
-
 }  // namespace
 
 OutputWrite WriteOutputFile(const std::string& name, std::string_view bytes,
@@ -34,7 +31,7 @@ OutputWrite WriteOutputFile(const std::string& name, std::string_view bytes,
   const bool others = exists && old.st_uid != ::geteuid();
   if (exists) {
     if (S_ISDIR(old.st_mode)) return Fault(OutputFault::SystemError, EISDIR);
-    if (IsSpecialFile(old)) return Fault(OutputFault::NotAFile);
+    if (SpecialFileOf(old.st_mode) != SpecialFile::None) return Fault(OutputFault::NotAFile);
     if (S_ISREG(old.st_mode)) {
       if (inputs.Holds(IdentityOf(old))) return Fault(OutputFault::Input);
       // A rename would replace a write-protected file as long as its folder

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/special_file.h"
 #include "common/system_error_text.h"
 
 namespace rally {
@@ -53,7 +54,7 @@ std::optional<std::string> SpecialFileRefusal(const std::string& fileName,
                                               const std::string& shownName) {
   struct stat st {};
   if (fileName.find('\0') != std::string::npos || ::stat(fileName.c_str(), &st) != 0 ||
-      S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+      SpecialFileOf(st.st_mode) == SpecialFile::None)
     return std::nullopt;
   return "mapa " + shownName +
          " není obyčejný soubor (je to roura, zařízení nebo socket); mapa se čte jen ze souboru.";

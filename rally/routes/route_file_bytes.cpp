@@ -6,18 +6,25 @@
 #include <cerrno>
 #include <optional>
 
+#include "common/special_file.h"
 #include "common/unique_fd.h"
 
 namespace rally::routes {
 
 namespace {
 
-// What a file that is neither plain nor a folder is; a folder is read and
-// fails as the system says (EISDIR).
+// A folder is read and fails as the system says (EISDIR).
 std::optional<RouteFileBytes::Kind> SpecialKind(mode_t mode) {
-  if (S_ISFIFO(mode)) return RouteFileBytes::Kind::Fifo;
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return RouteFileBytes::Kind::Device;
-  if (S_ISSOCK(mode)) return RouteFileBytes::Kind::Socket;
+  switch (SpecialFileOf(mode)) {
+    case SpecialFile::Pipe:
+      return RouteFileBytes::Kind::Fifo;
+    case SpecialFile::Device:
+      return RouteFileBytes::Kind::Device;
+    case SpecialFile::Socket:
+      return RouteFileBytes::Kind::Socket;
+    case SpecialFile::None:
+      break;
+  }
   return std::nullopt;
 }
 
